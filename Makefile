@@ -1,0 +1,27 @@
+# The user's commands. `make play` plays the game, `make test` runs every test.
+.PHONY: play test build bench format clean deps
+
+JOBS ?= $(shell nproc)
+BUILD_DIR := build
+TEST_DIR := build-test
+
+deps:
+	@bash scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSLIDEGATE_WERROR=ON >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+play: build
+	@$(BUILD_DIR)/slidegate play
+
+test: deps
+	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DSLIDEGATE_WERROR=ON -DSLIDEGATE_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST_DIR) -j $(JOBS)
+	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+format:
+	@find app engine game sdk tests tools -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs clang-format -i
+
+clean:
+	@rm -rf $(BUILD_DIR) $(TEST_DIR)

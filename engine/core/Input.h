@@ -1,0 +1,65 @@
+// Input.h: touches, the primary pointer and keys as game code reads them in a frame.
+// The window or the headless runner feeds the next frame's input; the engine applies it
+// at the start of that frame.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace sg {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+const char* TouchPhaseName(TouchPhase phase);
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;  // screen pixels, origin bottom-left, y up
+};
+
+enum class KeyCode { Escape, Space, Left, Right, Up, Down };
+
+struct InputFrame {
+    std::vector<Touch> touches;
+    bool pointerDown = false;  // primary pointer held this frame
+    Vec2 pointerPosition;
+    std::vector<KeyCode> keysReleased;
+};
+
+class InputState {
+  public:
+    /// What the next frame sees; replaces anything queued before.
+    void QueueFrame(InputFrame frame) { next_ = std::move(frame); }
+    /// Called by the engine at the start of a frame.
+    void BeginFrame();
+
+    const std::vector<Touch>& Touches() const { return current_.touches; }
+    bool PointerHeld() const { return current_.pointerDown; }
+    bool PointerPressedThisFrame() const { return current_.pointerDown && !previousPointerDown_; }
+    bool PointerReleasedThisFrame() const { return !current_.pointerDown && previousPointerDown_; }
+    Vec2 PointerPosition() const { return current_.pointerPosition; }
+    bool KeyReleased(KeyCode key) const;
+
+  private:
+    InputFrame next_;
+    InputFrame current_;
+    bool previousPointerDown_ = false;
+    Vec2 lastPointer_;
+};
+
+/// The running engine's input, as game code reads it.
+class Input {
+  public:
+    static int touchCount();
+    static Touch GetTouch(int index);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vec2 mousePosition();
+    static bool GetKeyUp(KeyCode key);
+};
+
+}  // namespace sg

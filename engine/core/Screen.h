@@ -1,0 +1,40 @@
+// Screen.h: the screen (size, safe area) and the launch settings the platform applies.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace sg {
+
+struct ScreenState {
+    int width = 1080;
+    int height = 1920;
+    Rect safeArea{0, 0, 1080, 1920};  // pixels, origin bottom-left
+    bool fullScreen = false;
+    int refreshRate = 60;
+    int targetFrameRate = -1;  // -1: as fast as the platform goes
+    int vSyncCount = 1;
+    bool neverSleep = false;
+};
+
+class Screen {
+  public:
+    static int width();
+    static int height();
+    static Rect safeArea();
+    static void SetResolution(int width, int height, bool fullScreen, int refreshRate);
+    static void SetNeverSleep(bool neverSleep);
+};
+
+class Application {
+  public:
+    static void SetTargetFrameRate(int fps);
+    static int targetFrameRate();
+};
+
+class QualitySettings {
+  public:
+    static void SetVSyncCount(int count);
+    static int vSyncCount();
+};
+
+}  // namespace sg

@@ -1,0 +1,16 @@
+// GameExtension.cpp
+#include "game/frame/GameExtension.h"
+
+#include "engine/core/Engine.h"
+
+namespace slidegate {
+
+void GameExtension::SetActive(sg::Component* component, bool value) {
+    if (component && component->node()) component->node()->SetActive(value);
+}
+
+void DontDestroyOnload::Awake() {
+    sg::Engine::Current().DontDestroyOnLoad(node());
+}
+
+}  // namespace slidegate

@@ -1,0 +1,122 @@
+// Records.h: typed records held by a store, one object per record class, and the saved
+// records kept as JSON in the key-value store under their class name.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/TypeName.h"
+#include "engine/record/Fields.h"
+
+namespace slidegate {
+
+class IData {
+  public:
+    virtual ~IData() = default;
+    /// Runs once, when the store creates the record.
+    virtual void Load() = 0;
+};
+
+class DataSave : public IData {
+  public:
+    void Load() override = 0;
+    virtual void Save() = 0;
+};
+
+/// A record saved in the key-value store: the key is the record class's short name, the
+/// value the JSON of its fields in declaration order.
+class SavePrefs : public DataSave {
+  public:
+    /// Reads the stored record over the defaults; with nothing stored, stores the defaults.
+    /// A stored text that is not JSON, or a member of the wrong type, is reported with a
+    /// warning naming the key; what reads cleanly is kept, the rest keeps its default.
+    void Load() override;
+    void Save() override;
+    /// The saved form, as Save writes it.
+    std::string SavedForm();
+
+  protected:
+    virtual std::string_view RecordKey() const = 0;
+    virtual sg::Json WriteFields() = 0;
+    /// Returns the names of members that could not be read.
+    virtual std::vector<std::string> ReadFields(const sg::Json& json) = 0;
+};
+
+/// Implements a saved record's key and JSON form from its Fields visitor.
+template <class Derived>
+class SavedRecord : public SavePrefs {
+  protected:
+    std::string_view RecordKey() const override { return sg::TypeName<Derived>(); }
+    sg::Json WriteFields() override { return sg::ToJson(static_cast<Derived&>(*this)); }
+    std::vector<std::string> ReadFields(const sg::Json& json) override {
+        sg::JsonReader reader(json);
+        static_cast<Derived&>(*this).Fields(reader);
+        return reader.BadMembers();
+    }
+};
+
+/// Base of read-only tables; the game has none.
+class Table : public IData {
+  public:
+    void Load() override = 0;
+};
+
+/// One instance per record class, created and loaded on first request.
+template <class T>
+class DataProvider {
+  public:
+    template <class U>
+    U& Load() {
+        static_assert(std::is_base_of_v<T, U>);
+        const std::type_index key = typeid(U);
+        auto it = dataMap.find(key);
+        if (it == dataMap.end()) {
+            order_.push_back(key);
+            it = dataMap.emplace(key, CreateInstance<U>()).first;
+        }
+        return static_cast<U&>(*it->second);
+    }
+    template <class U>
+    U* Find() const {
+        auto it = dataMap.find(typeid(U));
+        return it == dataMap.end() ? nullptr : static_cast<U*>(it->second.get());
+    }
+
+  protected:
+    template <class U>
+    static std::unique_ptr<T> CreateInstance() {
+        auto record = std::make_unique<U>();
+        record->Load();
+        return record;
+    }
+    /// Records in the order they were created.
+    template <class F>
+    void ForEach(F&& visit) {
+        for (auto& key : order_)
+            visit(*dataMap.at(key));
+    }
+
+    std::map<std::type_index, std::unique_ptr<T>> dataMap;
+
+  private:
+    std::vector<std::type_index> order_;
+};
+
+class GameData : public DataProvider<DataSave> {
+  public:
+    /// Saves every record created so far, in creation order.
+    void SaveAll();
+    /// Saves the record of class U if it has been created.
+    template <class U>
+    void Save() {
+        if (U* record = Find<U>()) record->Save();
+    }
+};
+
+class GameConfig : public DataProvider<Table> {};
+
+}  // namespace slidegate

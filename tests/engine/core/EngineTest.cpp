@@ -1,0 +1,139 @@
+// Lifecycle order, deferred destruction, scenes and weak handles.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+using namespace sg;
+
+namespace {
+
+std::vector<std::string>* gCalls = nullptr;
+
+class Recorder : public Component {
+  public:
+    explicit Recorder(std::string label = "r") : label_(std::move(label)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnApplicationQuit() override { Note("Quit"); }
+
+  private:
+    void Note(const char* hook) {
+        if (gCalls) gCalls->push_back(label_ + "." + hook);
+    }
+    std::string label_;
+};
+
+class Quiet : public Component {};
+
+struct EngineTest : ::testing::Test {
+    Engine engine{WallClock::Virtual(1767268800)};
+    std::vector<std::string> calls;
+    void SetUp() override { gCalls = &calls; }
+    void TearDown() override { gCalls = nullptr; }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.Frame(1.0 / 60);
+    }
+};
+
+}  // namespace
+
+TEST_F(EngineTest, HooksRunInOrderParentsWakeFirst) {
+    auto root = Node::Create("root");
+    root->AddComponent<Recorder>("parent");
+    root->CreateChild("child")->AddComponent<Recorder>("child");
+    engine.activeScene().AddRoot(std::move(root));
+    EXPECT_EQ(calls, (std::vector<std::string>{"parent.Awake", "parent.OnEnable", "child.Awake",
+                                               "child.OnEnable"}));
+    calls.clear();
+    Frames(1);
+    // 1/60 s holds one 0.01 s physics step.
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"parent.Start", "child.Start", "parent.FixedUpdate",
+                                        "child.FixedUpdate", "parent.Update", "child.Update"}));
+}
+
+TEST_F(EngineTest, InactiveNodeWakesWhenFirstActivated) {
+    auto root = Node::Create("root");
+    root->SetActive(false);
+    root->AddComponent<Recorder>();
+    Node* node = engine.activeScene().AddRoot(std::move(root));
+    EXPECT_TRUE(calls.empty());
+    node->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    node->SetActive(false);
+    EXPECT_EQ(calls.back(), "r.OnDisable");
+}
+
+TEST_F(EngineTest, DestructionIsDeferredToTheEndOfTheFrameAndHandlesGoEmpty) {
+    Node* node = engine.activeScene().CreateRoot("doomed");
+    auto* recorder = node->AddComponent<Recorder>();
+    Ref<Recorder> handle = recorder;
+    Ref<Node> nodeHandle = node;
+    Destroy(node);
+    EXPECT_TRUE(handle);  // still alive until the frame ends
+    Frames(1);
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(handle == nullptr);
+    EXPECT_FALSE(nodeHandle);
+    EXPECT_EQ(calls.back(), "r.OnDestroy");
+}
+
+TEST_F(EngineTest, ComponentWithoutUpdateIsNotListed) {
+    engine.activeScene().CreateRoot("n")->AddComponent<Quiet>();
+    static_assert(PhasesOf<Quiet>() == 0);
+    static_assert(PhasesOf<Recorder>() == (kPhaseFixedUpdate | kPhaseUpdate));
+}
+
+TEST_F(EngineTest, SceneLoadsAfterTheFrameAndKeptNodesSurvive) {
+    int builds = 0;
+    engine.RegisterScene("A", 0, [&](Scene& scene) {
+        ++builds;
+        scene.CreateRoot("inA")->AddComponent<Recorder>("a");
+    });
+    engine.LoadSceneNow("A");
+    Node* kept = engine.activeScene().CreateRoot("kept");
+    kept->AddComponent<Recorder>("kept");
+    engine.DontDestroyOnLoad(kept);
+    Ref<Node> keptRef = kept;
+    Ref<Node> inA = engine.FindNode("inA");
+    engine.ReloadActiveScene();
+    EXPECT_EQ(builds, 1);
+    Frames(1);
+    EXPECT_EQ(builds, 2);
+    EXPECT_FALSE(inA);
+    EXPECT_TRUE(keptRef);
+    EXPECT_NE(engine.FindNode("inA"), nullptr);
+}
+
+TEST_F(EngineTest, PauseAndQuitReachEveryComponent) {
+    engine.activeScene().CreateRoot("n")->AddComponent<Recorder>();
+    calls.clear();
+    engine.SendApplicationPause(true);
+    engine.SendApplicationPause(false);
+    engine.Quit();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Pause", "r.Resume", "r.Quit"}));
+}
+
+TEST_F(EngineTest, WorldTransformComposesThroughParents) {
+    Node* root = engine.activeScene().CreateRoot("root");
+    root->SetLocalScale({2, 2, 1});
+    root->SetLocalPosition({1, 0, 0});
+    Node* child = root->CreateChild("c");
+    child->SetLocalPosition({3, 1, 0});
+    EXPECT_FLOAT_EQ(child->position().x, 7);
+    EXPECT_FLOAT_EQ(child->position().y, 2);
+    child->SetPosition({1, 1, 0});
+    EXPECT_FLOAT_EQ(child->localPosition().x, 0);
+    EXPECT_FLOAT_EQ(child->localPosition().y, 0.5f);
+    EXPECT_FLOAT_EQ(child->lossyScale().x, 2);
+}
