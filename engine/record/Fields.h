@@ -65,6 +65,7 @@ class JsonWriter {
 class JsonReader {
   public:
     explicit JsonReader(const Json& in) : in_(in) {}
+    JsonReader(Json&&) = delete;  // it reads from `in` as it visits: keep it alive
 
     template <class T>
     void operator()(const char* name, T& value) {

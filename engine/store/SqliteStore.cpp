@@ -12,6 +12,17 @@ enum ValueType { kText = 0, kInt = 1, kFloat = 2 };
 }  // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& file) {
+    try {
+        Open(file);
+    } catch (...) {
+        for (sqlite3_stmt* stmt : {get_, set_, delete_, keys_})
+            sqlite3_finalize(stmt);
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+void SqliteStore::Open(const std::filesystem::path& file) {
     if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK)
         Fail("cannot open " + file.string());

@@ -33,6 +33,7 @@ class SqliteStore final : public KeyValueStore {
     void Flush() override;
 
   private:
+    void Open(const std::filesystem::path& file);
     void Exec(const char* sql);
     [[noreturn]] void Fail(const std::string& what) const;
 
