@@ -20,6 +20,12 @@ struct Vec2 {
     Vec2& operator-=(Vec2 o) { return *this = *this - o; }
     constexpr bool operator==(const Vec2&) const = default;
 
+    template <class V>
+    void Fields(V& v) {
+        v("x", x);
+        v("y", y);
+    }
+
     float SqrMagnitude() const { return x * x + y * y; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Magnitude(); }
@@ -36,6 +42,13 @@ struct Vec3 {
     constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr bool operator==(const Vec3&) const = default;
+
+    template <class V>
+    void Fields(V& v) {
+        v("x", x);
+        v("y", y);
+        v("z", z);
+    }
 
     constexpr Vec2 xy() const { return {x, y}; }
     static Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }

@@ -1,0 +1,18 @@
+// Random.h: the one source of random choices, seeded so a run can be replayed exactly.
+#pragma once
+
+#include <cstdint>
+
+namespace sg {
+
+class Random {
+public:
+    static void Seed(std::uint64_t seed);
+    static std::uint64_t seed();
+    /// An integer in [min, maxExclusive); min when the range is empty.
+    static int Range(int min, int maxExclusive);
+    /// A number in [0, 1).
+    static double Value();
+};
+
+}  // namespace sg
