@@ -1,0 +1,80 @@
+// The follow-camera rig: following a target and framing a rectangle on the screen.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/core/Engine.h"
+
+using namespace sg;
+
+namespace {
+
+struct FollowCameraTest : ::testing::Test {
+    Engine engine{WallClock::Virtual(0)};
+    Node* eye = engine.activeScene().CreateRoot("Camera");
+    Camera* camera = eye->AddComponent<Camera>();
+    Node* target = engine.activeScene().CreateRoot("Target");
+};
+
+}  // namespace
+
+TEST_F(FollowCameraTest, LateUpdatePutsTheCameraOnTheTargetKeepingItsDepth) {
+    eye->SetPosition({0, 0, -10});
+    auto* rig = eye->AddComponent<FollowCamera>();
+    rig->Follow(target);
+    target->SetPosition({2, 3, 5});
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(eye->position(), (Vec3{2, 3, -10}));
+}
+
+TEST_F(FollowCameraTest, WithoutACameraOfItsOwnItDrivesTheMainCamera) {
+    eye->tag = "MainCamera";
+    auto* rig = engine.activeScene().CreateRoot("Rig")->AddComponent<FollowCamera>();
+    rig->Follow(target);
+    target->SetPosition({-4, 1, 0});
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(eye->position(), (Vec3{-4, 1, 0}));
+}
+
+struct FrameCase {
+    const char* name;
+    float width, height, margin;
+    bool widthLimits;  // the framed width, not the height, touches the screen's edges
+};
+
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FrameSizeTest : public FollowCameraTest, public ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(FrameSizeTest, TheFramedRectangleFitsTheScreenAndTouchesTwoEdges) {
+    const FrameCase& c = GetParam();
+    Screen::SetResolution(1080, 1920, false, 60);
+    eye->SetPosition({5, 5, -10});
+    auto* rig = eye->AddComponent<FollowCamera>();
+    rig->FrameSize(c.width, c.height, c.margin);
+    const Vec2 low =
+        camera->WorldToScreenPoint({5 - c.width / 2 - c.margin, 5 - c.height / 2 - c.margin});
+    const Vec2 high =
+        camera->WorldToScreenPoint({5 + c.width / 2 + c.margin, 5 + c.height / 2 + c.margin});
+    constexpr float kPixel = 0.01f;
+    EXPECT_GE(low.x, -kPixel);
+    EXPECT_GE(low.y, -kPixel);
+    EXPECT_LE(high.x, 1080 + kPixel);
+    EXPECT_LE(high.y, 1920 + kPixel);
+    if (c.widthLimits) {
+        EXPECT_NEAR(high.x - low.x, 1080, kPixel);
+    } else {
+        EXPECT_NEAR(high.y - low.y, 1920, kPixel);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, FrameSizeTest,
+                         ::testing::Values(FrameCase{"Wide", 8, 4, 0.5f, true},
+                                           FrameCase{"Tall", 4, 10, 1, false},
+                                           FrameCase{"Square", 6, 6, 0, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
