@@ -39,6 +39,8 @@ TEST_F(FollowCameraTest, WithoutACameraOfItsOwnItDrivesTheMainCamera) {
     EXPECT_EQ(eye->position(), (Vec3{-4, 1, 0}));
 }
 
+namespace {
+
 struct FrameCase {
     const char* name;
     float width, height, margin;
@@ -50,6 +52,8 @@ void PrintTo(const FrameCase& c, std::ostream* os) {
 }
 
 class FrameSizeTest : public FollowCameraTest, public ::testing::WithParamInterface<FrameCase> {};
+
+}  // namespace
 
 TEST_P(FrameSizeTest, TheFramedRectangleFitsTheScreenAndTouchesTwoEdges) {
     const FrameCase& c = GetParam();
