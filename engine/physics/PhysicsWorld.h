@@ -1,0 +1,95 @@
+// PhysicsWorld.h: the physics query service: ray casts, point queries and trigger contacts.
+//
+// Colliders join the world while they are active and enabled. A collider whose node moves is
+// only marked; the world re-indexes marked colliders just before the next query or step.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/physics/CellGrid.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+
+namespace sg {
+
+struct RaycastHit {
+    BoxCollider* collider = nullptr;
+    float distance = 0;
+    Vec2 point;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+class PhysicsWorld final : public EngineSystem {
+  public:
+    /// The closest collider on `layerMask` that the ray from `origin` meets within
+    /// `distance` (a box containing the origin is met at 0). Hits at equal distance go by
+    /// queryOrder, then creation order. A zero `direction` asks for the point only.
+    RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance,
+                       std::uint32_t layerMask = kDefaultRaycastLayers);
+    /// Every collider the ray meets, nearest first, ties as for Raycast.
+    std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                       std::uint32_t layerMask = kDefaultRaycastLayers);
+    /// The collider whose box contains `point` (edges included), ties as for Raycast.
+    BoxCollider* OverlapPoint(Vec2 point, std::uint32_t layerMask = kDefaultRaycastLayers);
+    /// Pairs of solid (non-trigger) colliders on `layerMask` whose boxes overlap with positive
+    /// area, the older collider first, in creation order: for invariant checks.
+    std::vector<std::pair<BoxCollider*, BoxCollider*>> OverlappingPairs(std::uint32_t layerMask);
+
+    /// Sends trigger enter, stay and exit for the pairs (at least one a trigger) whose boxes
+    /// overlap with positive area. The engine calls it once per physics step.
+    void FixedStep() override;
+    /// Forgets, without exit calls, the contacts that lie wholly in the scene going away.
+    void BeforeSceneUnload(Scene& scene) override;
+
+  private:
+    friend class BoxCollider;
+
+    enum class Event { Enter, Stay, Exit };
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // serials, older first
+    struct Contact {
+        Ref<BoxCollider> older, newer;
+        std::uint64_t id;  // tells a contact from a later one of the same pair
+    };
+    struct PendingEvent {
+        Event event;
+        PairKey key;
+        Contact contact;
+    };
+
+    void Add(BoxCollider* collider);
+    void Remove(BoxCollider* collider);
+    void MarkDirty(BoxCollider* collider);
+    void Reindex();
+
+    std::vector<RaycastHit> Cast(Vec2 origin, Vec2 direction, float distance,
+                                 std::uint32_t layerMask, bool closestOnly);
+    std::map<PairKey, std::pair<BoxCollider*, BoxCollider*>> TriggerOverlaps();
+    bool IsCurrent(const PairKey& key, std::uint64_t id) const;
+    static void SortHits(std::vector<RaycastHit>& hits);
+    static void Notify(BoxCollider* side, BoxCollider* other, Event event);
+
+    CellGrid grid_;
+    std::map<std::uint64_t, BoxCollider*> colliders_;  // by serial: creation order
+    std::vector<Ref<BoxCollider>> dirty_;
+    std::map<PairKey, Contact> contacts_;
+    std::uint64_t nextContactId_ = 1;
+    std::uint64_t nextVisitStamp_ = 1;
+};
+
+/// Queries of the running engine's physics world, for game code.
+class Physics {
+  public:
+    static RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance,
+                              std::uint32_t layerMask = kDefaultRaycastLayers);
+    static std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                              std::uint32_t layerMask = kDefaultRaycastLayers);
+    static BoxCollider* OverlapPoint(Vec2 point, std::uint32_t layerMask = kDefaultRaycastLayers);
+};
+
+}  // namespace sg
