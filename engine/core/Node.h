@@ -70,6 +70,8 @@ class Node final : public Object {
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool IsLive() const { return live_; }
+    /// Destroy was called; the node goes at the end of the frame.
+    bool IsDestroyPending() const { return destroyPending_; }
 
     // Transform: local values relative to the parent, world values composed through it.
     Vec3 localPosition() const { return localPosition_; }
