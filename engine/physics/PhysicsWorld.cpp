@@ -50,6 +50,13 @@ bool OverlapWithArea(const Rect& a, const Rect& b) {
     return width > kTouch && height > kTouch;
 }
 
+// The node or an ancestor was destroyed and goes at the end of the frame.
+bool IsGoing(const Node* node) {
+    for (; node; node = node->parent())
+        if (node->IsDestroyPending()) return true;
+    return false;
+}
+
 bool IsFinite(const Rect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) &&
            std::isfinite(r.height);
@@ -112,15 +119,6 @@ void PhysicsWorld::Remove(BoxCollider* collider) {
             if (hearer != collider || ownSideStays)
                 Notify(hearer, side == 0 ? newer : older, Event::Exit);
         }
-}
-
-void PhysicsWorld::BeforeSceneUnload(Scene& scene) {
-    std::erase_if(contacts_, [&scene](const auto& entry) {
-        const BoxCollider* older = entry.second.older.get();
-        const BoxCollider* newer = entry.second.newer.get();
-        return older && newer && older->node()->scene() == &scene &&
-               newer->node()->scene() == &scene;
-    });
 }
 
 // ---- Queries --------------------------------------------------------------------------
@@ -296,6 +294,7 @@ void PhysicsWorld::FixedStep() {
 }
 
 void PhysicsWorld::Notify(BoxCollider* side, BoxCollider* other, Event event) {
+    if (IsGoing(side->node())) return;  // a node on its way out hears nothing more
     std::vector<Ref<Component>> hearers;
     for (const auto& component : side->node()->components())
         hearers.emplace_back(component.get());

@@ -2,6 +2,11 @@
 //
 // Colliders join the world while they are active and enabled. A collider whose node moves is
 // only marked; the world re-indexes marked colliders just before the next query or step.
+//
+// Trigger contacts are found each physics step. A contact also ends the moment one of its
+// colliders leaves the world: the other side hears the exit at once, and so does the leaving
+// collider's own node when only the collider was switched off. Nodes being destroyed hear
+// nothing.
 #pragma once
 
 #include <cstdint>
@@ -41,11 +46,10 @@ class PhysicsWorld final : public EngineSystem {
     /// area, the older collider first, in creation order: for invariant checks.
     std::vector<std::pair<BoxCollider*, BoxCollider*>> OverlappingPairs(std::uint32_t layerMask);
 
-    /// Sends trigger enter, stay and exit for the pairs (at least one a trigger) whose boxes
-    /// overlap with positive area. The engine calls it once per physics step.
+    /// Sends trigger enter, stay and exit, in creation order, to every active component of
+    /// both nodes of each pair (at least one a trigger, on two nodes) whose boxes overlap with
+    /// positive area. The engine calls it once per physics step.
     void FixedStep() override;
-    /// Forgets, without exit calls, the contacts that lie wholly in the scene going away.
-    void BeforeSceneUnload(Scene& scene) override;
 
   private:
     friend class BoxCollider;

@@ -130,7 +130,20 @@ TEST_F(TriggerTest, DestroyingANodeEndsItsContactsWithoutHearingFromIt) {
     BoxCollider* piece = Listening("piece", {0, 0}, false);
     Step();
     Destroy(piece->node());
-    EXPECT_EQ(Step(), (Heard{"button:Stay:piece", "piece:Stay:button", "button:Exit:piece"}));
+    // On its way out the piece hears nothing more; the button hears the end as it goes.
+    EXPECT_EQ(Step(), (Heard{"button:Stay:piece", "button:Exit:piece"}));
+    EXPECT_EQ(Step(), Heard{});
+}
+
+TEST_F(TriggerTest, DestroyingABoardWithItsPiecesIsQuiet) {
+    Node* board = engine.activeScene().CreateRoot("board");
+    for (const char* name : {"button", "piece"}) {
+        Node* node = board->CreateChild(name);
+        node->AddComponent<BoxCollider>()->isTrigger = std::string(name) == "button";
+        node->AddComponent<Listener>(&heard);
+    }
+    EXPECT_EQ(Step(), (Heard{"button:Enter:piece", "piece:Enter:button"}));
+    Destroy(board);
     EXPECT_EQ(Step(), Heard{});
 }
 
