@@ -9,8 +9,25 @@
 #include "app/DataDir.h"
 #include "app/PlayCommand.h"
 #include "app/PrefsCommands.h"
+#include "app/SimRunner.h"
 
 namespace slidegate {
+
+namespace {
+
+bool ParseScreen(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        width = std::stoi(text.substr(0, x));
+        height = std::stoi(text.substr(x + 1));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return width > 0 && height > 0;
+}
+
+}  // namespace
 
 int RunCli(int argc, char** argv) {
     CLI::App app{"Slidegate: swipe the block, push the coloured blocks out through their doors.",
@@ -26,6 +43,27 @@ int RunCli(int argc, char** argv) {
 
     CLI::App* play = app.add_subcommand("play", "Play the game (the default command)");
     addDataDir(play);
+
+    SimOptions sim;
+    std::string clockText, screen = "1080x1920", levelFile, assetsDir;
+    std::vector<std::string> sets;
+    bool fresh = false;
+    CLI::App* simCommand =
+        app.add_subcommand("sim", "Run the game headless on a virtual clock, driven by a script");
+    simCommand->add_option("--script", sim.script, "Script file, or - for standard input");
+    simCommand->add_option("--level", levelFile, "Level file played whatever the level number")
+        ->check(CLI::ExistingFile);
+    addDataDir(simCommand);
+    simCommand->add_flag("--fresh", fresh, "A fresh temporary data folder (the default)");
+    simCommand->add_option("--assets", assetsDir, "Assets folder")->check(CLI::ExistingDirectory);
+    simCommand->add_option("--set", sets, "FIELD=JSON: set a field of the progress record first");
+    simCommand->add_option("--clock", sim.session.clockUnix, "Wall clock at start, Unix seconds");
+    simCommand->add_option("--seed", sim.session.seed, "Seed of every random choice");
+    simCommand->add_option("--screen", screen, "Screen size in pixels, WxH");
+    simCommand->add_flag("--offline", sim.session.offline, "The device reports no network");
+    simCommand->add_flag("--trace", sim.trace, "Print every event as a JSON line");
+    simCommand->add_flag("--quiet", sim.quiet, "Print nothing but errors");
+    simCommand->add_flag("--dev", sim.session.dev, "Developer shortcuts (the space key)");
 
     CLI::App* record = app.add_subcommand("record", "Print the saved progress record on one line");
     addDataDir(record);
@@ -56,6 +94,31 @@ int RunCli(int argc, char** argv) {
     }
 
     try {
+        if (*simCommand) {
+            if (!ParseScreen(screen, sim.session.screenWidth, sim.session.screenHeight)) {
+                std::cerr << "slidegate sim: --screen wants WxH, e.g. 1080x1920\n";
+                return 2;
+            }
+            for (const auto& assignment : sets) {
+                const auto eq = assignment.find('=');
+                if (eq == std::string::npos || eq == 0) {
+                    std::cerr << "slidegate sim: --set wants FIELD=JSON, got \"" << assignment
+                              << "\"\n";
+                    return 2;
+                }
+                sim.session.recordFields.emplace_back(assignment.substr(0, eq),
+                                                      assignment.substr(eq + 1));
+            }
+            if (!dataDir.empty() && !fresh) sim.session.dataDir = dataDir;
+            if (!assetsDir.empty()) sim.session.assets = assetsDir;
+            if (!levelFile.empty()) sim.session.levelFile = levelFile;
+            try {
+                return RunSim(sim);
+            } catch (const std::exception& e) {
+                std::cerr << "slidegate sim: " << e.what() << "\n";
+                return 2;
+            }
+        }
         const auto dir = ResolveDataDir(dataDir);
         if (*record) return PrintRecord(dir);
         if (*list) return PrefsList(dir);

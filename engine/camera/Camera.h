@@ -12,6 +12,11 @@ class Camera : public Component {
   public:
     float orthographicSize = 5;  // half the view height, world units
 
+    template <class V>
+    void Fields(V& v) {
+        v("orthographicSize", orthographicSize);
+    }
+
     /// The first active and enabled camera on a node tagged "MainCamera" in the loaded
     /// scenes, or nullptr.
     static Camera* main();

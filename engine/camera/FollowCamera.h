@@ -14,6 +14,13 @@ class FollowCamera : public Component {
     Ref<Node> lookAt;          // what the rig looks at; a straight orthographic view never turns
     Ref<Camera> targetCamera;  // empty: the Camera on this node, else Camera::main()
 
+    template <class V>
+    void Fields(V& v) {
+        v("follow", follow);
+        v("lookAt", lookAt);
+        v("targetCamera", targetCamera);
+    }
+
     void Follow(Node* target) { follow = target; }
     void LookAt(Node* target) { lookAt = target; }
 

@@ -1,0 +1,134 @@
+// GameSession.cpp
+#include "app/GameSession.h"
+
+#include <stdexcept>
+
+#include "app/DataDir.h"
+#include "engine/asset/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/core/Reachability.h"
+#include "engine/record/Fields.h"
+#include "game/board/LevelMananger.h"
+#include "game/frame/Game.h"
+#include "game/frame/UserData.h"
+#include "game/scenes/GameSetup.h"
+
+namespace slidegate {
+namespace {
+
+/// Collects the field names of a record, to refuse an unknown --set.
+struct FieldNames {
+    std::vector<std::string> names;
+    template <class T>
+    void operator()(const char* name, T&) {
+        names.emplace_back(name);
+    }
+};
+
+/// Reads one named member into its field.
+struct OneField {
+    const std::string& name;
+    const sg::Json& value;
+    bool found = false, ok = false;
+    template <class T>
+    void operator()(const char* field, T& target) {
+        if (name != field) return;
+        found = true;
+        ok = sg::JsonReader::Read(value, target);
+    }
+};
+
+}  // namespace
+
+GameSession::GameSession(const SessionOptions& options) : options_(options) {
+    if (options.dataDir.empty()) {
+        char pattern[] = "/tmp/slidegate-run-XXXXXX";
+        if (!mkdtemp(pattern)) throw std::runtime_error("cannot create a temporary data folder");
+        dataDir_ = pattern;
+        temporary_ = true;
+    } else {
+        dataDir_ = options.dataDir;
+    }
+    EnsureDataDir(dataDir_);
+    store_ = std::make_unique<sg::SqliteStore>(StoreFile(dataDir_));
+    sg::Prefs::SetStore(store_.get());
+
+    sg::Assets::ClearCache();
+    sg::Assets::ClearOverrides();
+    sg::Assets::SetRoot(options.assets.empty() ? std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS)
+                                               : options.assets);
+    if (options.levelFile) sg::Assets::SetOverride("Levels/", *options.levelFile);
+    sg::Random::Seed(options.seed);
+    sg::Reachability::SetOverride(options.offline ? std::optional<bool>(false) : std::nullopt);
+
+    engine_ = std::make_unique<sg::Engine>(
+        options.virtualClock ? sg::WallClock::Virtual(options.clockUnix) : sg::WallClock::Real());
+    engine_->screen().width = options.screenWidth;
+    engine_->screen().height = options.screenHeight;
+    engine_->screen().safeArea = {0, 0, static_cast<float>(options.screenWidth),
+                                  static_cast<float>(options.screenHeight)};
+    ApplyRecordFields();
+    if (!SetUpGame()) throw std::runtime_error("the game's scenes cannot be read");
+}
+
+GameSession::~GameSession() {
+    engine_.reset();
+    Game::Shutdown();
+    UserData::shownUnlocks.clear();
+    sg::Prefs::SetStore(nullptr);
+    store_.reset();
+    sg::Assets::ClearCache();
+    sg::Reachability::SetOverride(std::nullopt);
+    if (temporary_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
+
+void GameSession::ApplyRecordFields() {
+    if (options_.recordFields.empty()) return;
+    GameData data;
+    UserData& user = data.Load<UserData>();
+    FieldNames known;
+    user.Fields(known);
+    for (const auto& [name, text] : options_.recordFields) {
+        sg::Json value = sg::Json::parse(text, nullptr, false);
+        if (value.is_discarded())
+            throw std::runtime_error("--set " + name + ": \"" + text + "\" is not a JSON value");
+        OneField field{name, value};
+        user.Fields(field);
+        if (!field.found) {
+            std::string list;
+            for (auto& n : known.names)
+                list += (list.empty() ? "" : ", ") + n;
+            throw std::runtime_error("--set: the progress record has no field \"" + name +
+                                     "\" (fields: " + list + ")");
+        }
+        if (!field.ok)
+            throw std::runtime_error("--set " + name + ": " + text + " has the wrong type");
+    }
+    user.Save();
+}
+
+void GameSession::Frame() {
+    engine_->Frame(1.0 / 60);
+}
+
+bool LevelPlaced() {
+    sg::Engine& engine = sg::Engine::Current();
+    if (engine.activeScene().name() != GameScenes::Game) return false;
+    auto* manager = engine.FindObjectOfType<LevelMananger>();
+    return manager && manager->level;
+}
+
+bool GameSession::BootToLevel(double maxSeconds) {
+    engine_->LoadSceneNow(GameScenes::Start);
+    const int maxFrames = static_cast<int>(maxSeconds * 60);
+    for (int i = 0; i < maxFrames; ++i) {
+        Frame();
+        if (engine_->activeScene().name() == GameScenes::Game) return LevelPlaced();
+    }
+    return false;
+}
+
+}  // namespace slidegate

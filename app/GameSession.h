@@ -1,0 +1,62 @@
+// GameSession.h: one run of the game: its data folder, key-value store, engine and start-up.
+// The window, the headless runner and the screenshot tool all boot through it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/store/SqliteStore.h"
+
+namespace slidegate {
+
+struct SessionOptions {
+    std::filesystem::path dataDir;  // empty: a fresh temporary folder, removed at the end
+    std::filesystem::path assets;   // empty: the built-in assets folder
+    std::optional<std::filesystem::path> levelFile;
+    bool virtualClock = true;
+    double clockUnix = 1767268800;  // 2026-01-01 12:00:00 UTC
+    int screenWidth = 1080, screenHeight = 1920;
+    std::vector<std::pair<std::string, std::string>> recordFields;  // --set FIELD=JSON
+    std::uint64_t seed = 1;
+    bool offline = false;
+    bool dev = false;
+};
+
+class GameSession {
+  public:
+    /// Prepares everything but the first scene; throws std::runtime_error with a clear
+    /// message on bad options (an unknown --set field, an unreadable data folder, ...).
+    explicit GameSession(const SessionOptions& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    sg::Engine& engine() { return *engine_; }
+    const SessionOptions& options() const { return options_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    /// Loads the start scene and runs frames until the gameplay scene has placed its level,
+    /// at most `maxSeconds`. Returns false when the level could not be placed.
+    bool BootToLevel(double maxSeconds = 10);
+    void Frame();
+
+  private:
+    void ApplyRecordFields();
+
+    SessionOptions options_;
+    std::filesystem::path dataDir_;
+    bool temporary_ = false;
+    std::unique_ptr<sg::SqliteStore> store_;
+    std::unique_ptr<sg::Engine> engine_;
+};
+
+/// True when the active scene's level has been placed.
+bool LevelPlaced();
+
+}  // namespace slidegate

@@ -1,0 +1,358 @@
+// SimRunner.cpp
+#include "app/SimRunner.h"
+
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "app/SimScript.h"
+#include "app/Snapshot.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Reachability.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/board/BoardInvariant.h"
+#include "game/board/LevelAsset.h"
+#include "game/board/LevelMananger.h"
+#include "game/ui/GameUI.h"
+
+namespace slidegate {
+namespace {
+
+constexpr int kQuietFrames = 60;
+
+class Runner {
+  public:
+    Runner(const SimOptions& options, GameSession& session)
+        : options_(options), session_(session) {}
+
+    /// Installs the trace and log sinks; events are kept for expect-events and printed with
+    /// --trace.
+    void Listen() {
+        sg::Trace::SetSink([this](std::string_view ev, const sg::Json& fields) {
+            sg::Json event = {{"f", sg::Engine::HasCurrent() ? sg::Time::frameCount() : 0},
+                              {"t", sg::Engine::HasCurrent() ? sg::Time::unscaledTime() : 0.0},
+                              {"ev", ev}};
+            for (auto& [key, value] : fields.items())
+                event[key] = value;
+            if (options_.trace) std::cout << event.dump() << "\n";
+            events_.push_back(std::move(event));
+        });
+        logSink_ = sg::Log::AddSink([this](const sg::LogEntry& entry) {
+            if (entry.text.starts_with(BoardInvariantCheck::kMessage)) ++invariantBreaks_;
+            sg::Trace::Emit("log",
+                            {{"level", sg::LogLevelName(entry.level)}, {"text", entry.text}});
+        });
+    }
+
+    ~Runner() {
+        sg::Trace::ClearSink();
+        sg::Log::RemoveSink(logSink_);
+    }
+
+    /// Runs the script; returns the exit status. A broken board invariant fails the run.
+    int Run(const SimScript& script) {
+        for (const SimCommand& c : script.commands) {
+            const int status = Execute(script, c);
+            if (status >= 0) return status;
+            if (invariantBreaks_ > 0) {
+                std::cerr << script.source << ":" << c.line << ": the board's invariant broke\n";
+                return 1;
+            }
+            if (quit_) break;
+        }
+        return 0;
+    }
+
+    void Finish() {
+        sg::Json snapshot = TakeSnapshot();
+        if (options_.trace) {
+            sg::Trace::Emit("end", {{"snapshot", snapshot}});
+        } else if (!options_.quiet) {
+            std::cout << snapshot.dump() << "\n";
+        }
+    }
+
+  private:
+    // Input -----------------------------------------------------------------------------
+    void RunFrame() {
+        sg::InputFrame frame;
+        if (!queue_.empty()) {
+            frame = std::move(queue_.front());
+            queue_.pop_front();
+        } else if (touchDown_) {
+            frame.touches.push_back({0, sg::TouchPhase::Stationary, touchAt_});
+        }
+        for (const auto& t : frame.touches) {
+            touchAt_ = t.position;
+            touchDown_ = t.phase != sg::TouchPhase::Ended && t.phase != sg::TouchPhase::Canceled;
+        }
+        session_.engine().input().QueueFrame(std::move(frame));
+        session_.Frame();
+    }
+    void Drain() {
+        while (!queue_.empty())
+            RunFrame();
+    }
+    void QueueTouch(sg::TouchPhase phase, sg::Vec2 at, bool pointer = false) {
+        sg::InputFrame frame;
+        frame.touches.push_back({0, phase, at});
+        frame.pointerDown = pointer && phase != sg::TouchPhase::Ended;
+        frame.pointerPosition = at;
+        queue_.push_back(std::move(frame));
+    }
+    sg::Vec2 ScreenCentre() const {
+        return {session_.options().screenWidth / 2.f, session_.options().screenHeight / 2.f};
+    }
+
+    // Settle ----------------------------------------------------------------------------
+    /// A signature of everything that must stand still for the board to count as quiet.
+    std::string BoardSignature() {
+        std::ostringstream sig;
+        sg::Engine& engine = session_.engine();
+        sig << engine.activeScene().name() << "#" << sceneLoads_;
+        auto* manager = engine.FindObjectOfType<LevelMananger>();
+        if (!manager || !manager->level) return sig.str();
+        sig << "|" << static_cast<int>(manager->_state);
+        sg::Json snapshot = TakeSnapshot();
+        sig << "|" << snapshot.value("pieces", sg::Json::object()).dump();
+        bool oneShot = false;
+        // Hidden pieces do not animate; only what is shown can still be playing.
+        manager->level->node()->Walk(
+            [&](sg::Node& n) {
+                if (auto* skeleton = n.GetComponent<sg::SkeletonAnimation>())
+                    oneShot = oneShot || skeleton->IsPlayingOneShot();
+                return !oneShot;
+            },
+            false);
+        sig << (oneShot ? "|anim" : "");
+        return sig.str();
+    }
+    bool Moving(const std::string& signature) const {
+        return signature.find("\"moving\":true") != std::string::npos ||
+               signature.find("|anim") != std::string::npos;
+    }
+    void Settle(double maxSeconds, const SimScript& script, const SimCommand& c) {
+        const int maxFrames = static_cast<int>(maxSeconds * 60 + 0.5);
+        std::string last = BoardSignature();
+        int quiet = 0;
+        for (int i = 0; i < maxFrames; ++i) {
+            RunFrame();
+            const std::string now = BoardSignature();
+            quiet = (now == last && !Moving(now)) ? quiet + 1 : 0;
+            last = now;
+            if (quiet >= kQuietFrames) return;
+        }
+        sg::Log::Warning(script.source + ":" + std::to_string(c.line) +
+                         ": settle: the board did not come to rest within " +
+                         std::to_string(maxSeconds) + " s");
+    }
+
+    // Expectations ----------------------------------------------------------------------
+    static bool Compare(const sg::Json& found, const std::string& op, const sg::Json& expected,
+                        bool& typeError) {
+        if (op == "==") return found == expected;
+        if (op == "!=") return found != expected;
+        if (!found.is_number() || !expected.is_number()) {
+            typeError = true;
+            return false;
+        }
+        const double a = found.get<double>(), b = expected.get<double>();
+        if (op == "<") return a < b;
+        if (op == "<=") return a <= b;
+        if (op == ">") return a > b;
+        return a >= b;
+    }
+    int Failed(const SimScript& script, const SimCommand& c, const std::string& message) {
+        std::cerr << script.source << ":" << c.line << ": " << c.text << "\n  " << message << "\n";
+        return 1;
+    }
+    int Expect(const SimScript& script, const SimCommand& c) {
+        const sg::Json snapshot = TakeSnapshot();
+        sg::Json found;
+        try {
+            found = snapshot.at(sg::Json::json_pointer(c.pointer));
+        } catch (const std::exception&) {
+            return Failed(script, c,
+                          "nothing at " + c.pointer + " (expected " + c.value.dump() + ")");
+        }
+        bool typeError = false;
+        if (Compare(found, c.op, c.value, typeError)) return -1;
+        return Failed(script, c,
+                      (typeError ? "cannot order non-numbers: found " : "found ") + found.dump() +
+                          ", expected " + c.op + " " + c.value.dump() + " at " + c.pointer);
+    }
+    int ExpectEvents(const SimScript& script, const SimCommand& c) {
+        int count = 0;
+        for (const auto& event : events_) {
+            if (event.value("ev", "") != c.kind) continue;
+            bool match = true;
+            for (auto& [key, value] : c.subset.items())
+                if (!event.contains(key) || event[key] != value) match = false;
+            count += match;
+        }
+        bool typeError = false;
+        if (Compare(count, c.op, c.value, typeError)) return -1;
+        return Failed(script, c,
+                      "found " + std::to_string(count) + " " + c.kind + " events matching " +
+                          c.subset.dump() + ", expected " + c.op + " " + c.value.dump());
+    }
+
+    // Commands --------------------------------------------------------------------------
+    /// -1 to go on; otherwise the exit status.
+    int Execute(const SimScript& script, const SimCommand& c) {
+        const auto& a = c.args;
+        const auto number = [&](size_t i, double fallback) {
+            return i < a.size() ? std::stod(a[i]) : fallback;
+        };
+        if (c.name == "wait") {
+            const int frames = static_cast<int>(number(0, 0) * 60 + 0.5);
+            for (int i = 0; i < frames; ++i)
+                RunFrame();
+        } else if (c.name == "frames") {
+            for (int i = 0, n = static_cast<int>(number(0, 0)); i < n; ++i)
+                RunFrame();
+        } else if (c.name == "settle") {
+            Settle(number(0, 30), script, c);
+        } else if (c.name == "swipe") {
+            const sg::Vec2 dir = a[0] == "left"    ? sg::Vec2{-1, 0}
+                                 : a[0] == "right" ? sg::Vec2{1, 0}
+                                 : a[0] == "up"    ? sg::Vec2{0, 1}
+                                                   : sg::Vec2{0, -1};
+            const float px = static_cast<float>(number(1, 120));
+            const int moves = std::max(1, static_cast<int>(number(2, 3)));
+            const sg::Vec2 start = ScreenCentre();
+            QueueTouch(sg::TouchPhase::Began, start);
+            for (int k = 1; k <= moves; ++k)
+                QueueTouch(sg::TouchPhase::Moved, start + dir * (px * k / moves));
+            QueueTouch(sg::TouchPhase::Ended, start + dir * px);
+            Drain();
+        } else if (c.name == "touch") {
+            const std::string& phase = a[0];
+            if (phase == "began")
+                QueueTouch(sg::TouchPhase::Began, {float(number(1, 0)), float(number(2, 0))});
+            if (phase == "moved")
+                QueueTouch(sg::TouchPhase::Moved, {float(number(1, 0)), float(number(2, 0))});
+            if (phase == "stationary") QueueTouch(sg::TouchPhase::Stationary, touchAt_);
+            if (phase == "ended") QueueTouch(sg::TouchPhase::Ended, touchAt_);
+            Drain();
+        } else if (c.name == "tap" || c.name == "tap-cell") {
+            sg::Vec2 at{float(number(0, 0)), float(number(1, 0))};
+            if (c.name == "tap-cell") {
+                auto* manager = session_.engine().FindObjectOfType<LevelMananger>();
+                auto* camera = sg::Camera::main();
+                if (!manager || !manager->level || !camera)
+                    return Failed(script, c, "no board or camera to tap on");
+                at = camera->WorldToScreenPoint(
+                    manager->level->CellCenter(static_cast<int>(at.x), static_cast<int>(at.y))
+                        .xy());
+            }
+            QueueTouch(sg::TouchPhase::Began, at, true);
+            QueueTouch(sg::TouchPhase::Ended, at, true);
+            Drain();
+        } else if (c.name == "press") {
+            const std::string panel = a[0].substr(0, a[0].find('.'));
+            auto* ui = session_.engine().FindObjectOfType<GameUI>();
+            const bool shown = ui && [&] {
+                for (const auto& name : ui->ShownNames())
+                    if (name == panel) return true;
+                return false;
+            }();
+            if (!shown) return Failed(script, c, "panel " + panel + " is not shown");
+            return Failed(script, c, "button " + a[0] + " cannot be pressed");
+        } else if (c.name == "key") {
+            sg::InputFrame frame;
+            frame.keysReleased.push_back(a[1] == "escape" ? sg::KeyCode::Escape
+                                                          : sg::KeyCode::Space);
+            if (touchDown_) frame.touches.push_back({0, sg::TouchPhase::Stationary, touchAt_});
+            queue_.push_back(std::move(frame));
+            Drain();
+        } else if (c.name == "pause") {
+            session_.engine().SendApplicationPause(true);
+        } else if (c.name == "resume") {
+            session_.engine().SendApplicationPause(false);
+        } else if (c.name == "quit") {
+            session_.engine().Quit();
+            quit_ = true;
+        } else if (c.name == "clock") {
+            session_.engine().clock().Jump(std::stod(a[0]));
+        } else if (c.name == "net") {
+            sg::Reachability::SetOverride(a[0] == "online");
+        } else if (c.name == "expect") {
+            return Expect(script, c);
+        } else if (c.name == "expect-events") {
+            return ExpectEvents(script, c);
+        }
+        return -1;
+    }
+
+    const SimOptions& options_;
+    GameSession& session_;
+    std::vector<sg::Json> events_;
+    std::deque<sg::InputFrame> queue_;
+    bool touchDown_ = false;
+    sg::Vec2 touchAt_;
+    bool quit_ = false;
+    int logSink_ = 0;
+    int invariantBreaks_ = 0;
+    int sceneLoads_ = 0;
+
+  public:
+    void CountSceneLoads() {
+        session_.engine().SetSceneLoadedListener([this](sg::Scene&, bool) { ++sceneLoads_; });
+    }
+};
+
+bool ReadScript(const std::string& source, std::string& text) {
+    if (source == "-") {
+        std::stringstream in;
+        in << std::cin.rdbuf();
+        text = in.str();
+        return true;
+    }
+    std::ifstream file(source);
+    if (!file) return false;
+    std::stringstream in;
+    in << file.rdbuf();
+    text = in.str();
+    return true;
+}
+
+}  // namespace
+
+int RunSim(const SimOptions& options) {
+    SimScript script;
+    if (!options.script.empty()) {
+        std::string text, error;
+        if (!ReadScript(options.script, text)) {
+            std::cerr << "slidegate sim: cannot read the script " << options.script << "\n";
+            return 2;
+        }
+        if (!ParseSimScript(text, options.script, script, error)) {
+            std::cerr << error << "\n";
+            return 2;
+        }
+    }
+    if (options.trace || options.quiet) sg::Log::SetConsoleEnabled(options.quiet);
+    if (options.quiet) sg::Log::SetConsoleLevel(sg::LogLevel::Error);
+
+    GameSession session(options.session);
+    Runner runner(options, session);
+    runner.Listen();
+    runner.CountSceneLoads();
+    if (!session.BootToLevel()) {
+        for (const auto& error : LevelAsset::LastErrors())
+            if (options.trace && !options.quiet) std::cerr << error << "\n";
+        std::cerr << "slidegate sim: the level could not be started\n";
+        return 2;
+    }
+    const int status = runner.Run(script);
+    runner.Finish();
+    return status;
+}
+
+}  // namespace slidegate

@@ -1,0 +1,30 @@
+// SimScript.h: the headless runner's script: one command a line, read before anything runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Trace.h"
+
+namespace slidegate {
+
+struct SimCommand {
+    int line = 0;
+    std::string text;               // the line as written, for messages
+    std::string name;               // "wait", "swipe", "expect", ...
+    std::vector<std::string> args;  // the words after the name
+    // expect: pointer, op and value; expect-events: kind, subset, op and count.
+    std::string pointer, op, kind;
+    sg::Json value, subset;
+};
+
+struct SimScript {
+    std::string source;  // file name, or "-" for standard input
+    std::vector<SimCommand> commands;
+};
+
+/// Parses a script; on an error returns false with "SOURCE:LINE: message" in `error`.
+bool ParseSimScript(const std::string& text, const std::string& source, SimScript& out,
+                    std::string& error);
+
+}  // namespace slidegate

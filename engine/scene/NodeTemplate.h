@@ -1,0 +1,45 @@
+// NodeTemplate.h: node trees described as JSON (scenes, panel templates), built into nodes.
+//
+//   { "name": "LevelMananger", "tag": "", "layer": "Default", "active": true,
+//     "position": {"x": 0, "y": 0, "z": 0}, "scale": {"x": 1, "y": 1, "z": 1},
+//     "components": { "LevelMananger": { "centerPoint": "LevelMananger/CenterPoint" } },
+//     "children": [ { "name": "CenterPoint" } ] }
+//
+// A scene file is { "nodes": [ ...roots... ] }. References are paths from a root's name.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/record/Fields.h"
+
+namespace sg {
+
+class NodeTemplate {
+  public:
+    /// Reads a scene or template file; on failure returns nullptr and fills `errors`.
+    static std::unique_ptr<NodeTemplate> FromFile(const std::string& file,
+                                                  std::vector<std::string>& errors);
+    static std::unique_ptr<NodeTemplate> FromJson(Json json, std::string source);
+
+    const std::string& source() const { return source_; }
+
+    /// Builds every root into `scene` (not yet live: they wake when the scene does). Errors
+    /// (unknown components, bad fields, missing references) are logged; what can be built is.
+    void BuildInto(Scene& scene) const;
+    /// Builds the first root as a detached node tree.
+    std::unique_ptr<Node> BuildOne() const;
+
+  private:
+    NodeTemplate(Json json, std::string source)
+        : json_(std::move(json)), source_(std::move(source)) {}
+    std::vector<std::unique_ptr<Node>> BuildRoots() const;
+
+    Json json_;
+    std::string source_;
+};
+
+}  // namespace sg

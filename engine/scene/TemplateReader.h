@@ -1,0 +1,89 @@
+// TemplateReader.h: reads a component's fields from a scene or panel template. Plain values
+// are read at once; references to nodes or components are written as node paths
+// ("LevelMananger/CenterPoint") and resolved once the whole template is built.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/record/Fields.h"
+
+namespace sg {
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+
+/// What building one template collects: errors and the references still to resolve.
+class TemplateContext {
+  public:
+    explicit TemplateContext(std::string source) : source_(std::move(source)) {}
+
+    void Error(const std::string& message) { errors_.push_back(source_ + ": " + message); }
+    const std::vector<std::string>& errors() const { return errors_; }
+
+    /// `assign` receives the node found at `path`, or reports it missing.
+    void Defer(std::string path, std::function<bool(Node*)> assign) {
+        pending_.push_back({std::move(path), std::move(assign)});
+    }
+    /// Resolves every deferred reference against `find` (path to node or nullptr).
+    void Resolve(const std::function<Node*(const std::string&)>& find);
+
+  private:
+    struct Pending {
+        std::string path;
+        std::function<bool(Node*)> assign;
+    };
+    std::string source_;
+    std::vector<std::string> errors_;
+    std::vector<Pending> pending_;
+};
+
+class TemplateReader {
+  public:
+    TemplateReader(const Json& in, TemplateContext& ctx) : in_(in), ctx_(ctx) {}
+    TemplateReader(Json&&, TemplateContext&) = delete;
+
+    template <class T>
+    void operator()(const char* name, T& value) {
+        seen_.insert(name);
+        if (!in_.is_object()) return;
+        auto it = in_.find(name);
+        if (it == in_.end()) return;
+        if constexpr (IsRef<T>::value) {
+            using Target = typename IsRef<T>::Target;
+            if (!it->is_string()) {
+                ctx_.Error(std::string("field \"") + name + "\" must be a node path");
+                return;
+            }
+            ctx_.Defer(it->template get<std::string>(), [&value](Node* node) {
+                if constexpr (std::is_same_v<Target, Node>) {
+                    value = node;
+                    return true;
+                } else {
+                    Target* target = node->GetComponent<Target>();
+                    value = target;
+                    return target != nullptr;
+                }
+            });
+        } else if (!JsonReader::Read(*it, value)) {
+            ctx_.Error(std::string("field \"") + name + "\" has the wrong type");
+        }
+    }
+    /// Reports members of the template that name no field (typos).
+    void ReportUnknown();
+
+  private:
+    const Json& in_;
+    TemplateContext& ctx_;
+    std::set<std::string, std::less<>> seen_;
+};
+
+}  // namespace sg

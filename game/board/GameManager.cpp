@@ -1,0 +1,145 @@
+// GameManager.cpp
+#include "game/board/GameManager.h"
+
+#include <stdexcept>
+
+#include "engine/asset/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/ads/SDKBridge.h"
+#include "game/board/LevelMananger.h"
+#include "game/frame/Game.h"
+#include "game/frame/UserData.h"
+#include "game/lives/HeartManager.h"
+#include "game/ui/GameUI.h"
+
+namespace slidegate {
+
+std::string GameManager::LevelPath(int levelNumber) {
+    return "Levels/" + std::to_string(levelNumber);
+}
+
+void GameManager::Awake() {
+    Singleton::Awake();
+    if (Current.get() != this) return;  // a duplicate: its node goes at the end of the frame
+    Game::Launch();
+    userData = &Game::Data->Load<UserData>();
+    _currentMap = userData->currentMap;
+    _notReload = userData->notReload;
+    Game::SetQuitStatus = [this] { SetStatus(true); };
+    if (_levelTest != 0)
+        SpawnMapTest(_levelTest);
+    else
+        SpawnMap();
+}
+
+void GameManager::Start() {
+    userData->TryResetThunderByDay();
+}
+
+void GameManager::OnDestroy() {
+    if (Current.get() == this) Game::SetQuitStatus = nullptr;
+    Singleton::OnDestroy();
+}
+
+bool GameManager::PlaceLevel(int number) {
+    const std::string path = LevelPath(number);
+    _MapPrefab.reset();
+    sg::Assets::UnloadUnused();  // the previous level and whatever only it used
+    _MapPrefab = sg::Assets::Load<LevelAsset>(path);
+    if (!_MapPrefab) {
+        sg::Log::Error("No level can be placed at \"" + path + "\"");
+        return false;
+    }
+    if (levelMananger) sg::Instantiate(*_MapPrefab, levelMananger->node());
+    return true;
+}
+
+void GameManager::SpawnMap() {
+    SDKBridge::ShowBanner();
+    const int level = userData->mapLevel + 1;
+    sg::Log::Info("Đang Level: " + std::to_string(level));
+    if (userData->IsFirstTimePlayingCurrentLevel) {
+        userData->IsFirstTimePlayingCurrentLevel = false;
+        SDKBridge::TrackEventFirstPlayLevel(level);
+    } else {
+        SDKBridge::TrackEventPlayLevel(level);
+    }
+    if (HeartManager::Instance && HeartManager::Instance->IsOutOfZeroHearts())
+        HeartManager::Instance->ResetCurrentHearts();
+    if (!PlaceLevel(level)) return;
+    if (UIElement* hud = GameUI::Instance()->Get("UIInGame")) hud->Show();
+    TryShowUnlock(level);
+    if (userData->notReload) {
+        userData->notReload = false;
+        _notReload = false;
+    }
+}
+
+void GameManager::SpawnMapTest(int level) {
+    PlaceLevel(level);
+}
+
+bool GameManager::TryShowUnlock(int currentLevel) {
+    for (const UnlockData& data : unlockDatas) {
+        int unlockLevel = 0;
+        try {
+            unlockLevel = UserData::GetLevelUnlock(data.unlockType);
+        } catch (const std::out_of_range&) {
+            sg::Log::Error("An unlock record names an item without an unlock level");
+            continue;
+        }
+        if (unlockLevel != currentLevel || UserData::IsUnlockShown(data.unlockType)) continue;
+        // Without the popup panel in this build, pausing would leave nothing to resume.
+        if (!GameUI::Instance()->Get("UIUnLockNewItem")) return false;
+        if (levelMananger) levelMananger->ChangeStatePauseGame();
+        UserData::SetUnlockShown(data.unlockType);
+        ShowPopup(data);
+        return true;
+    }
+    return false;
+}
+
+void GameManager::ShowPopup(const UnlockData&) {
+    if (UIElement* popup = GameUI::Instance()->Get("UIUnLockNewItem")) popup->Show();
+}
+
+void GameManager::LevelUp() {
+    const int m = userData->mapLevel;
+    userData->mapLevel = m + 1;
+    if (m + 2 > _currentMap) userData->currentMap = m + 1;
+}
+
+void GameManager::Reset() {
+    sg::Engine::Current().ReloadActiveScene();
+}
+
+void GameManager::SetStatus(bool status) {
+    _notReload = status;
+    userData->notReload = status;
+}
+
+int GameManager::Coin() const {
+    return userData->coin;
+}
+int GameManager::MapLevel() const {
+    return userData->mapLevel;
+}
+
+void GameManager::BooterHammer(bool status) {
+    if (OnBooterHammer.HasListeners()) OnBooterHammer.Invoke(status);
+}
+void GameManager::ActiveButton() {
+    if (OnActiveButton.HasListeners()) OnActiveButton.Invoke();
+}
+void GameManager::ActiveNotiAds() {
+    if (OnActiveNotiAds.HasListeners()) OnActiveNotiAds.Invoke();
+}
+void GameManager::TriggerActiveNoti() {
+    if (OnActiveNoti.HasListeners()) OnActiveNoti.Invoke();
+}
+void GameManager::ActiveNotiHardLevel() {
+    if (OnActiveNotiHardLevel.HasListeners()) OnActiveNotiHardLevel.Invoke();
+}
+
+}  // namespace slidegate

@@ -1,0 +1,76 @@
+// GameManager.h: starts a level when the gameplay scene is created, keeps the play gates and
+// the progress record, and advances the progress on a win.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/board/LevelAsset.h"
+#include "game/board/UnlockData.h"
+#include "game/frame/Singleton.h"
+
+namespace slidegate {
+
+class LevelMananger;
+class UserData;
+
+class GameManager : public Singleton<GameManager> {
+  public:
+    std::shared_ptr<LevelAsset> _MapPrefab;
+    sg::Ref<LevelMananger> levelMananger;
+    std::int32_t _levelTest = 0;
+    std::int32_t _currentMap = 0;
+    bool _notReload = false;
+    UserData* userData = nullptr;
+    sg::Ref<sg::Node> SquareHammer;
+    bool isTouch = true;
+    bool isGamePause = false;
+    std::vector<UnlockData> unlockDatas;
+
+    sg::Event<bool> OnBooterHammer;
+    sg::Event<> OnActiveButton;
+    sg::Event<> OnActiveNotiAds;
+    sg::Event<> OnActiveNoti;
+    sg::Event<> OnActiveNotiHardLevel;
+
+    template <class V>
+    void Fields(V& v) {
+        v("levelMananger", levelMananger);
+        v("_levelTest", _levelTest);
+        v("SquareHammer", SquareHammer);
+        v("unlockDatas", unlockDatas);
+    }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void SpawnMap();
+    void SpawnMapTest(int level);
+    bool TryShowUnlock(int currentLevel);
+    void ShowPopup(const UnlockData& data);
+    void LevelUp();
+    /// Reloads the gameplay scene after the current frame; code after the call still runs.
+    void Reset();
+    void NextLevel() { Reset(); }
+    void SetStatus(bool status);
+    int Coin() const;
+    int MapLevel() const;
+
+    void BooterHammer(bool status);
+    void ActiveButton();
+    void ActiveNotiAds();
+    void TriggerActiveNoti();
+    void ActiveNotiHardLevel();
+
+    /// "Levels/N" for level number N (1-based).
+    static std::string LevelPath(int levelNumber);
+
+  private:
+    /// Loads and places level `number`; false when there is no valid level there.
+    bool PlaceLevel(int number);
+};
+
+}  // namespace slidegate

@@ -1,0 +1,345 @@
+// GridMovement.cpp
+#include "game/board/GridMovement.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/physics/Layers.h"
+#include "engine/tween/Tweens.h"
+#include "game/audio/AudioManager.h"
+#include "game/board/Block.h"
+#include "game/board/BoardLayers.h"
+#include "game/board/Devices.h"
+#include "game/board/GameManager.h"
+#include "game/board/Level.h"
+#include "game/board/LevelMananger.h"
+#include "game/board/Piece.h"
+#include "game/frame/UserData.h"
+#include "game/lives/HeartManager.h"
+
+namespace slidegate {
+namespace {
+
+constexpr int kMaxSpringTurns = 4;
+
+AudioManager* Audio() {
+    return AudioManager::instance.get();
+}
+
+}  // namespace
+
+void GridMovement::Start() {
+    if (node()->parent() && node()->parent()->parent())
+        gridSize = node()->parent()->parent()->localScale().x;
+}
+
+sg::SkeletonAnimation* GridMovement::Body() const {
+    return effect ? effect->skeletonAnimation.get() : nullptr;
+}
+
+void GridMovement::HandleSwipeInput() {
+    if (!GameManager::Instance()->isTouch || isMoving || isAutoMoving) return;
+    if (sg::Input::touchCount() == 0) return;
+    const sg::Touch touch = sg::Input::GetTouch(0);
+    switch (touch.phase) {
+        case sg::TouchPhase::Began:
+            startTouchPosition = lastTouchPosition = touch.position;
+            isHoldingTouch = true;
+            hasSwiped = false;
+            dontMove = true;
+            break;
+        case sg::TouchPhase::Moved: {
+            if (!isHoldingTouch || hasSwiped) break;
+            if (sg::Vec2::Distance(startTouchPosition, touch.position) <= 10) break;
+            if (auto* audio = Audio()) audio->Moving();
+            const sg::Vec2 direction = GetSwipeDirection(touch.position - startTouchPosition);
+            if (IsBlocked(direction) && dontMove) break;  // a later Moved of this touch tries again
+            currentDirection = direction;
+            isAutoMoving = true;
+            PlayMoveAnimation(direction);
+            hasSwiped = true;
+            break;
+        }
+        case sg::TouchPhase::Ended:
+            lastSand = nullptr;
+            isHoldingTouch = false;
+            hasSwiped = false;
+            dontMove = false;
+            break;
+        default:
+            break;
+    }
+}
+
+sg::Vec2 GridMovement::GetSwipeDirection(sg::Vec2 swipe) {
+    if (std::abs(swipe.x) > std::abs(swipe.y))
+        return swipe.x > 0 ? sg::Vec2{1, 0} : sg::Vec2{-1, 0};
+    return swipe.y > 0 ? sg::Vec2{0, 1} : sg::Vec2{0, -1};
+}
+
+void GridMovement::FixedUpdate() {
+    if (!isAutoMoving || isMoving) return;
+    if (!IsBlocked(currentDirection))
+        Move(currentDirection);  // read again: a spring may have turned it
+    else
+        isAutoMoving = false;
+}
+
+void GridMovement::Move(sg::Vec2 direction) {
+    isMoving = true;
+    const sg::Vec3 from = node()->position();
+    const sg::Vec3 target{from.x + direction.x * gridSize, from.y + direction.y * gridSize, 0};
+    Piece::TraceMove(node(), from, target, "step");
+    sg::Tweens::Move(node(), target, moveDuration).OnComplete([this] { isMoving = false; });
+}
+
+bool GridMovement::IsBlocked(sg::Vec2 direction) {
+    springTurns_ = 0;
+    return Probe(direction);
+}
+
+bool GridMovement::BlockArriving(sg::Vec2 cell) const {
+    auto* level = node()->GetComponentInParent<Level>();
+    if (!level) return false;
+    for (Block* block : level->node()->GetComponentsInChildren<Block>(false))
+        if (block->NextPosition && sg::Vec2::Distance(*block->NextPosition, cell) <= 0.01f)
+            return true;
+    return false;
+}
+
+bool GridMovement::Probe(sg::Vec2 direction) {
+    const sg::Vec2 own = node()->position().xy();
+    // The sand this piece stands on and has recorded does not hide what lies beyond it.
+    sg::RaycastHit hit;
+    for (const auto& h : sg::Physics::RaycastAll(own, direction, 0.5f * gridSize, obstacleLayer)) {
+        auto* sand = h.collider->node()->GetComponent<Sand>();
+        if (sand && lastSand.get() == sand &&
+            sg::Vec2::Distance(own, sand->node()->position().xy()) <= 0.01f)
+            continue;
+        hit = h;
+        break;
+    }
+    if (!hit) {
+        if (BlockArriving(own + direction * gridSize)) {
+            sg::Log::Info("Block đang di chuyển tới đây");
+            return true;
+        }
+        return false;
+    }
+    PlayAnimation(Body(), 0, "emoji_laugh", true, nullptr);
+    PlayImpactAnimation(direction);
+    const std::string& tag = hit.collider->node()->tag;
+    if (tag == "Block") return HandleBlockCollision(hit, direction);
+    if (tag == "WoodBlock") return HandleWoodBlockCollision(hit, direction);
+    if (tag == "Spring") return HandleSpringCollision(hit);
+    if (tag == "Spike") return HandleSpikeCollision(hit, direction);
+    if (tag == "Door") return HandleDoorCollision(hit, direction);
+    if (tag == "Sand") return HandleSandCollision(hit, direction);
+    if (tag == "Wall") return HandleWallCollision(direction);
+    dontMove = false;
+    return true;
+}
+
+bool GridMovement::HandleBlockCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {
+    auto* block = hit.collider->node()->GetComponent<Block>();
+    if (!block) return true;
+    const sg::Vec3 own = node()->position();
+    const sg::Vec3 snap{own.x + direction.x * gridSize, own.y + direction.y * gridSize, 0};
+    Piece::TraceMove(block->node(), block->node()->position(), snap, "snap");
+    sg::Tweens::Move(block->node(), snap, moveDuration).OnComplete([this] { isMoving = false; });
+    if (auto* audio = Audio()) audio->PushEntity();
+
+    LevelMananger* manager = LevelMananger::Instance();
+    if (manager->lsBlock->size() <= 1) {
+        // The last block: with a door anywhere ahead in line, input stops while it slides out.
+        const sg::RaycastHit door =
+            sg::Physics::Raycast(block->node()->position().xy(), direction, 20 * gridSize,
+                                 BoardLayers::Bit(BoardLayers::Door));
+        if (door && door.collider->node()->GetComponent<Door>()) {
+            manager->ChangeStatePauseGame();
+            dontMove = false;
+            isAutoMoving = false;
+            PlayImpactAnimation(direction);
+            if (!block->isMoving) {
+                block->currentDirection = direction;
+                block->isAutoMoving = true;
+            }
+            return true;
+        }
+    }
+    MoveBlock(direction, block);
+    return true;
+}
+
+void GridMovement::MoveBlock(sg::Vec2 direction, Block* block) {
+    dontMove = false;
+    PlayImpactAnimation(direction);
+    if (!block->isMoving) {
+        block->currentDirection = direction;
+        block->isAutoMoving = true;
+    }
+}
+
+bool GridMovement::HandleWoodBlockCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {
+    if (auto* crate = hit.collider->node()->GetComponent<WoodBlock>()) {
+        dontMove = false;
+        if (auto* audio = Audio()) audio->PushEntity();
+        PlayImpactAnimation(direction);
+        crate->StartMoving(direction);
+    }
+    return true;
+}
+
+bool GridMovement::HandleSpringCollision(const sg::RaycastHit& hit) {
+    auto* spring = hit.collider->node()->GetComponent<Spring>();
+    if (!spring) return true;
+    if (auto* audio = Audio()) audio->PushSpring();
+    const sg::RaycastHit ahead =
+        sg::Physics::Raycast(node()->position().xy(), spring->direction, gridSize, obstacleLayer);
+    const bool crateAhead = ahead && ahead.collider->node()->tag == "WoodBlock";
+    spring->StartAction([] {});
+    if (crateAhead) {
+        PlayImpactAnimation(spring->direction);
+        dontMove = false;
+        return true;
+    }
+    currentDirection = spring->direction;
+    // The turn is probed like any move, so it never runs into an occupied cell.
+    if (++springTurns_ >= kMaxSpringTurns) return true;
+    return Probe(spring->direction);
+}
+
+bool GridMovement::HandleSpikeCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {
+    if (auto* audio = Audio()) audio->PushEntity();
+    auto* spike = hit.collider->node()->GetComponent<Spike>();
+    if (!spike || !Body()) return true;
+    LevelMananger::Instance()->ChangeStatePauseGame();
+    if (auto* audio = Audio()) audio->Faild();
+    const std::string skin = Body()->skinName();
+    if (skin.empty()) return true;
+    spike->SetSkin(skin);
+    Piece::Hide(node());
+    spike->StartAnim(direction, [this] { DecreaseHeart(); });
+    return true;
+}
+
+bool GridMovement::HandleDoorCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {
+    auto* door = hit.collider->node()->GetComponent<Door>();
+    if (!door || !Body()) return true;
+    if (auto* audio = Audio()) audio->Faild();
+    const std::string skin = Body()->skinName();
+    if (skin.empty()) return true;
+    door->SetSkin(skin);
+    Piece::Hide(node());
+    door->StartAnim(direction, [this] { DecreaseHeart(); });
+    return true;
+}
+
+bool GridMovement::HandleSandCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {
+    if (auto* audio = Audio()) audio->PushEntity();
+    PlayImpactAnimation(direction);
+    auto* sand = hit.collider->node()->GetComponent<Sand>();
+    if (!sand && lastSand) {
+        lastSand = nullptr;
+        return false;
+    }
+    if (sand && lastSand.get() != sand &&
+        sg::Vec2::Distance(node()->position().xy(), sand->node()->position().xy()) <= 0.01f) {
+        lastSand = sand;
+        return true;
+    }
+    return false;
+}
+
+bool GridMovement::HandleWallCollision(sg::Vec2 direction) {
+    dontMove = false;
+    if (SameDirection(currentDirection, oldDirection)) return true;
+    oldDirection = currentDirection;
+    PlayImpactAnimationWall(direction);
+    return true;
+}
+
+void GridMovement::DecreaseHeart() {
+    UserData& user = *GameManager::Instance()->userData;
+    if (user.currentHearts < 2) {
+        LevelMananger::Instance()->ChangeStatePauseGame();
+        if (HeartManager::Instance) HeartManager::Instance->DecreaseHeart();
+        return;
+    }
+    if (HeartManager::Instance) HeartManager::Instance->DecreaseHeart();
+    if (auto* audio = Audio()) audio->ClickButton();
+    GameManager::Instance()->Reset();
+    user.isActiveNotiDerHeart = true;
+}
+
+void GridMovement::PlayAnimation(sg::SkeletonAnimation* skeleton, int track,
+                                 const std::string& name, bool loop,
+                                 std::function<void()> onComplete) {
+    if (!skeleton) return;
+    skeleton->ClearTracks();
+    skeleton->SetToSetupPose();
+    auto* entry = skeleton->SetAnimation(track, name, loop);
+    if (entry && !loop && onComplete)
+        entry->Complete = [onComplete](sg::TrackEntry&) { onComplete(); };
+}
+
+void GridMovement::PlayMoveAnimation(sg::Vec2 direction) {
+    sg::SkeletonAnimation* body = Body();
+    if (!body) return;
+    const std::string* name = SameDirection(direction, {-1, 0})   ? &moveLeft
+                              : SameDirection(direction, {1, 0})  ? &moveRight
+                              : SameDirection(direction, {0, 1})  ? &moveUp
+                              : SameDirection(direction, {0, -1}) ? &moveDown
+                                                                  : nullptr;
+    body->ClearTracks();
+    body->SetToSetupPose();
+    if (!name) return;
+    body->SetAnimation(0, *name, true);
+    body->SetAnimation(1, "emoji_angry", true);
+}
+
+namespace {
+
+const char* ImpactName(sg::Vec2 direction) {
+    return SameDirection(direction, {-1, 0})   ? "impact_L"
+           : SameDirection(direction, {1, 0})  ? "impact_R"
+           : SameDirection(direction, {0, 1})  ? "impact_T"
+           : SameDirection(direction, {0, -1}) ? "impact_B"
+                                               : nullptr;
+}
+
+}  // namespace
+
+void GridMovement::PlayImpactAnimation(sg::Vec2 direction) {
+    if (!skeletonImpact) return;
+    skeletonImpact->ClearTracks();
+    skeletonImpact->SetToSetupPose();
+    skeletonImpact->node()->SetLocalEulerAngles({0, 0, 0});
+    const char* name = ImpactName(direction);
+    if (!name) return;
+    const float rotation = SameDirection(direction, {-1, 0})  ? -90.f
+                           : SameDirection(direction, {1, 0}) ? 90.f
+                           : SameDirection(direction, {0, 1}) ? 180.f
+                                                              : 0.f;
+    skeletonImpact->SetAnimation(0, "impact", false);
+    if (auto* body = Body()) body->SetAnimation(1, name, false);
+    skeletonImpact->node()->SetLocalEulerAngles({0, 0, rotation});
+}
+
+void GridMovement::PlayImpactAnimationWall(sg::Vec2 direction) {
+    if (!skeletonImpact) return;
+    skeletonImpact->ClearTracks();
+    skeletonImpact->SetToSetupPose();
+    skeletonImpact->node()->SetLocalEulerAngles({0, 0, 0});
+    const char* name = ImpactName(direction);
+    if (!name) return;
+    const sg::Vec3 euler = SameDirection(direction, {-1, 0})   ? sg::Vec3{0, 180, 0}
+                           : SameDirection(direction, {0, 1})  ? sg::Vec3{0, 0, 90}
+                           : SameDirection(direction, {0, -1}) ? sg::Vec3{0, 0, -90}
+                                                               : sg::Vec3{0, 0, 0};
+    skeletonImpact->SetAnimation(0, "impact_wall", false);
+    if (auto* body = Body()) body->SetAnimation(1, name, false);
+    skeletonImpact->node()->SetLocalEulerAngles(euler);
+}
+
+}  // namespace slidegate

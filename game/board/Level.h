@@ -1,0 +1,39 @@
+// Level.h: the root of a placed level: its countdown, its centre point, its blocks, and the
+// board's size and cell mapping.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/board/LevelFile.h"
+
+namespace slidegate {
+
+class Block;
+
+class Level : public sg::Component {
+  public:
+    std::int32_t timeCountDown = 60;
+    sg::Ref<sg::Node> centerPoint;
+    /// The blocks that must leave; shared with LevelMananger, which removes them as they go.
+    std::shared_ptr<std::vector<Block*>> lsBlock = std::make_shared<std::vector<Block*>>();
+
+    /// The level file it was built from (board size and characters, for drawing and reports).
+    std::shared_ptr<const LevelFile> file;
+
+    std::int32_t TimeCountDown() const { return timeCountDown; }
+    /// Fills `lsBlock` with every active Block of the level's hierarchy.
+    void CollectBlocks();
+    void Awake() override;
+
+    /// The board cell (col, row as in the level file) nearest to a world position.
+    std::array<int, 2> CellOf(sg::Vec3 world) const;
+    /// World position of a cell's centre.
+    sg::Vec3 CellCenter(int col, int row) const;
+    float CellSize() const;
+};
+
+}  // namespace slidegate

@@ -1,0 +1,296 @@
+// LevelAsset.cpp: one node per piece, named by its id, under the group of its kind; tags,
+// layers, colliders and components as the pieces expect them.
+#include "game/board/LevelAsset.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/asset/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "game/board/Block.h"
+#include "game/board/BoardLayers.h"
+#include "game/board/Devices.h"
+#include "game/board/GridMovement.h"
+#include "game/board/Level.h"
+#include "game/board/Piece.h"
+
+namespace slidegate {
+namespace {
+
+std::vector<std::string>& Errors() {
+    static std::vector<std::string> errors;
+    return errors;
+}
+
+const char* BlockSkin(char c) {
+    switch (c) {
+        case 'r':
+            return "red";
+        case 'g':
+            return "green";
+        case 'b':
+            return "blue";
+        case 'y':
+            return "yellow";
+        case 'p':
+            return "purple";
+        case 'o':
+            return "orange";
+        case 'c':
+            return "cyan";
+        case 'k':
+            return "pink";
+        default:
+            return nullptr;
+    }
+}
+
+class Builder {
+  public:
+    explicit Builder(const LevelFile& file) : f_(file) {}
+
+    std::unique_ptr<sg::Node> Build() {
+        auto root = sg::Node::Create("Level");
+        root->SetLocalScale({f_.cellSize, f_.cellSize, 1});
+        auto* level = root->AddComponent<Level>();
+        level->timeCountDown = f_.timeCountDown;
+        sg::Node* center = root->CreateChild("CenterPoint");
+        center->SetLocalPosition({(f_.cols - 1) / 2.f, (f_.rows - 1) / 2.f, 0});
+        level->centerPoint = center;
+        walls_ = root->CreateChild("Walls");
+        floor_ = root->CreateChild("Floor");
+        devices_ = root->CreateChild("Devices");
+        blocks_ = root->CreateChild("Blocks");
+        players_ = root->CreateChild("Players");
+        effects_ = root->CreateChild("Effects");
+
+        // Lock doors first, so buttons can point at them.
+        for (int row = 0; row < f_.rows; ++row)
+            for (int col = 0; col < f_.cols; ++col)
+                if (f_.BoardAt(col, row) == 'L') AddLockDoor(col, row);
+        for (int row = 0; row < f_.rows; ++row)
+            for (int col = 0; col < f_.cols; ++col) {
+                AddFloorItem(col, row, f_.FloorAt(col, row));
+                AddBoardPiece(col, row, f_.BoardAt(col, row));
+            }
+        return root;
+    }
+
+  private:
+    sg::Node* Place(sg::Node* group, char c, int col, int row, const std::string& kind,
+                    const std::string& tag, int layer) {
+        const std::string id =
+            std::string(1, c) + "@" + std::to_string(col) + "," + std::to_string(row);
+        sg::Node* node = group->CreateChild(id);
+        node->SetLocalPosition({static_cast<float>(col), static_cast<float>(f_.rows - 1 - row), 0});
+        node->tag = tag;
+        node->SetLayer(layer);
+        auto* piece = node->AddComponent<Piece>();
+        piece->id = id;
+        piece->kind = kind;
+        piece->startCol = col;
+        piece->startRow = row;
+        return node;
+    }
+
+    static sg::BoxCollider* Collide(sg::Node* node, int order, bool trigger = false) {
+        auto* collider = node->AddComponent<sg::BoxCollider>();
+        collider->queryOrder = order;
+        collider->isTrigger = trigger;
+        return collider;
+    }
+
+    static sg::SkeletonAnimation* Skeleton(sg::Node* node, const char* data,
+                                           const std::string& skin) {
+        auto* skeleton = node->AddComponent<sg::SkeletonAnimation>();
+        skeleton->skeletonData =
+            sg::Assets::Load<sg::SkeletonData>(std::string("Skeletons/") + data);
+        if (!skeleton->skeletonData)
+            sg::Log::Error(std::string("skeleton data missing: Skeletons/") + data);
+        skeleton->initialSkinName = skin;
+        return skeleton;
+    }
+
+    const PieceOverride* Override(int col, int row) const {
+        auto it = f_.pieces.find({col, row});
+        return it == f_.pieces.end() ? nullptr : &it->second;
+    }
+
+    Direction Facing(int col, int row) const {
+        auto it = f_.facings.find({col, row});
+        return it == f_.facings.end() ? Direction::Right : it->second;
+    }
+
+    /// The art of an oriented device: a child turned to its facing, carrying its skeleton.
+    sg::SkeletonAnimation* OrientedArt(sg::Node* node, OrientedDevice* device, Direction facing,
+                                       const char* data) {
+        sg::Node* art = node->CreateChild(node->name + ":art");
+        device->currentDirection = facing;
+        device->PrefabRotation = art;
+        device->UpdateDirection();
+        return Skeleton(art, data, "default");
+    }
+
+    void AddBoardPiece(int col, int row, char c) {
+        const auto* over = Override(col, row);
+        switch (c) {
+            case '#':
+            case 'O':
+                Collide(Place(walls_, c, col, row, c == '#' ? "Wall" : "Stone", "Wall",
+                              BoardLayers::Wall),
+                        kPieceOrder);
+                return;
+            case 'P':
+                AddPlayer(col, row, over);
+                return;
+            case 'D': {
+                sg::Node* node = Place(devices_, c, col, row, "Door", "Door", BoardLayers::Door);
+                Collide(node, kDeviceOrder, true);
+                auto* door = node->AddComponent<Door>();
+                door->skeleAnim = OrientedArt(node, door, Facing(col, row), "door");
+                return;
+            }
+            case 'X': {
+                sg::Node* node =
+                    Place(devices_, c, col, row, "Spike", "Spike", BoardLayers::Device);
+                Collide(node, kDeviceOrder);
+                OrientedArt(node, node->AddComponent<Spike>(), Facing(col, row), "spike");
+                return;
+            }
+            case '^':
+            case '>':
+            case 'v':
+            case '<': {
+                sg::Node* node =
+                    Place(devices_, c, col, row, "Spring", "Spring", BoardLayers::Device);
+                Collide(node, kDeviceOrder);
+                auto* spring = node->AddComponent<Spring>();
+                spring->skeletonAnimation = OrientedArt(node, spring, Facing(col, row), "spring");
+                return;
+            }
+            case 'W': {
+                sg::Node* node =
+                    Place(blocks_, c, col, row, "WoodBlock", "WoodBlock", BoardLayers::Wood);
+                Collide(node, kPieceOrder);
+                node->AddComponent<WoodBlock>()->obstacleLayer = BoardLayers::CrateMask;
+                return;
+            }
+            default:
+                if (const char* colour = BlockSkin(c)) AddBlock(col, row, c, colour, over);
+        }
+    }
+
+    void AddPlayer(int col, int row, const PieceOverride* over) {
+        sg::Node* node = Place(players_, 'P', col, row, "Player", "Player", BoardLayers::Player);
+        Collide(node, kPieceOrder);
+        const std::string skin = over && over->skin ? *over->skin : f_.playerSkin;
+        auto* body = Skeleton(node, "player", skin);
+        auto* effect = node->AddComponent<EffectSpineAnimation>();
+        effect->skeletonAnimation = body;
+        auto* move = node->AddComponent<GridMovement>();
+        move->obstacleLayer = BoardLayers::PlayerMask;
+        move->effect = effect;
+        if (over && over->moveDuration) move->moveDuration = *over->moveDuration;
+        move->skeletonImpact =
+            Skeleton(node->CreateChild(node->name + ":impact"), "impact", "default");
+    }
+
+    void AddBlock(int col, int row, char c, const char* colour, const PieceOverride* over) {
+        sg::Node* node = Place(blocks_, c, col, row, "Block", "Block", BoardLayers::Block);
+        Collide(node, kPieceOrder);
+        const std::string skin = over && over->skin ? *over->skin : colour;
+        auto* body = Skeleton(node, "block", skin);
+        auto* effect = node->AddComponent<EffectSpineAnimation>();
+        effect->skeletonAnimation = body;
+        sg::Node* square = node->CreateChild("SquareBlock");
+        square->AddComponent<SquareBlock>();
+        square->SetActive(false);
+        auto* block = node->AddComponent<Block>();
+        block->obstacleLayer = BoardLayers::BlockMask;
+        block->effect = effect;
+        if (over && over->moveDuration) block->moveDuration = *over->moveDuration;
+        // Effects outside the block's hierarchy stay visible while the block is hidden.
+        sg::Node* impact = effects_->CreateChild(node->name + ":impact");
+        impact->SetLocalPosition(node->localPosition());
+        block->impactAnim = Skeleton(impact, "impact", "default");
+        sg::Node* hammer = effects_->CreateChild(node->name + ":hammer");
+        hammer->SetLocalPosition(node->localPosition());
+        block->animHammer = Skeleton(hammer, "hammer", "default");
+    }
+
+    void AddLockDoor(int col, int row) {
+        sg::Node* node = Place(devices_, 'L', col, row, "LockDoor", "", BoardLayers::Wall);
+        auto* lock = node->AddComponent<LockDoor>();
+        sg::Node* label = node->CreateChild(node->name + ":label");
+        label->SetLocalScale({1, 1.6f, 1});
+        lock->Label = label;
+        sg::Node* blocking = node->CreateChild(node->name + ":lock");
+        blocking->tag = "Wall";
+        blocking->SetLayer(BoardLayers::Wall);
+        lock->BoxLockDoor = Collide(blocking, kDeviceOrder);
+        sg::Node* doorNode = node->CreateChild(node->name + ":door");
+        doorNode->tag = "Door";
+        doorNode->SetLayer(BoardLayers::Door);
+        auto* doorBox = Collide(doorNode, kDeviceOrder, true);
+        doorBox->SetEnabled(false);  // closed at start
+        lock->BoxDoor = doorBox;
+        auto* door = doorNode->AddComponent<Door>();
+        door->skeleAnim = OrientedArt(doorNode, door, Facing(col, row), "door");
+        lockDoors_[{col, row}] = lock;
+    }
+
+    void AddFloorItem(int col, int row, char c) {
+        if (c == '~') {
+            sg::Node* node = Place(floor_, c, col, row, "Sand", "Sand", BoardLayers::Sand);
+            Collide(node, kFloorOrder);
+            node->AddComponent<Sand>();
+        } else if (c == '_') {
+            sg::Node* node = Place(floor_, c, col, row, "Button", "", BoardLayers::Button);
+            Collide(node, kFloorOrder, true);
+            auto* button = node->AddComponent<ButtonLockDoor>();
+            for (const auto& lock : f_.locks)
+                if (lock.button == LevelCell{col, row}) button->lockDoor = lockDoors_[lock.door];
+        }
+    }
+
+    const LevelFile& f_;
+    sg::Node *walls_ = nullptr, *floor_ = nullptr, *devices_ = nullptr, *blocks_ = nullptr,
+             *players_ = nullptr, *effects_ = nullptr;
+    std::map<LevelCell, LockDoor*> lockDoors_;
+};
+
+}  // namespace
+
+std::unique_ptr<sg::Node> LevelAsset::Build() const {
+    auto root = Builder(*file_).Build();
+    root->GetComponent<Level>()->file = file_;
+    return root;
+}
+
+void LevelAsset::RegisterLoader() {
+    sg::Assets::RegisterLoader<LevelAsset>(
+        {"json"}, [](const std::filesystem::path& path, const std::string& assetPath) {
+            std::ifstream in(path);
+            std::stringstream text;
+            text << in.rdbuf();
+            Errors().clear();
+            LevelParse parse = ParseLevelFile(text.str(), path.string());
+            if (!parse.level) {
+                for (const auto& error : parse.errors)
+                    sg::Log::Error(error);
+                Errors() = parse.errors;
+                return std::shared_ptr<LevelAsset>();
+            }
+            auto file = std::make_shared<const LevelFile>(std::move(*parse.level));
+            return std::make_shared<LevelAsset>(assetPath, file);
+        });
+}
+
+const std::vector<std::string>& LevelAsset::LastErrors() {
+    return Errors();
+}
+
+}  // namespace slidegate

@@ -1,0 +1,118 @@
+// LevelMananger.cpp
+#include "game/board/LevelMananger.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "game/ads/SDKBridge.h"
+#include "game/audio/AudioManager.h"
+#include "game/board/GameManager.h"
+#include "game/ui/GameUI.h"
+
+namespace slidegate {
+namespace {
+
+void ShowPanel(std::string_view panelClass) {
+    if (UIElement* panel = GameUI::Instance()->Get(panelClass)) panel->Show();
+}
+
+}  // namespace
+
+void LevelMananger::InitData() {
+    level = node()->GetComponentInChildren<Level>();
+    ChangeState(GameStates::Start);
+    if (!level) {
+        sg::Log::Error("LevelMananger: no level was placed under " + node()->name);
+        return;
+    }
+    timeCountDown = static_cast<float>(level->TimeCountDown());
+    lsBlock = level->lsBlock;
+    SetSizeLevel();
+}
+
+void LevelMananger::SetSizeLevel() {
+    if (!level || !level->centerPoint) return;
+    if (centerPoint) centerPoint->SetPosition(level->centerPoint->position());
+    if (virtualCamera) {
+        virtualCamera->Follow(level->centerPoint.get());
+        virtualCamera->LookAt(level->centerPoint.get());
+        // Each level's view is framed on its board.
+        if (level->file) {
+            const float cell = level->CellSize();
+            virtualCamera->FrameSize(level->file->cols * cell, level->file->rows * cell,
+                                     0.5f * cell);
+        }
+    }
+}
+
+void LevelMananger::ChangeState(GameStates newState) {
+    if (newState == _state) return;
+    const GameStates old = _state;
+    GameStateName(old);  // leaving: only a range check
+    GameStateName(newState);
+    _state = newState;
+    if (sg::Trace::Enabled())
+        sg::Trace::Emit("state", {{"from", GameStateName(old)}, {"to", GameStateName(newState)}});
+
+    GameManager* game = GameManager::Instance();
+    UserData& user = *game->userData;
+    switch (newState) {
+        case GameStates::Start:
+            break;
+        case GameStates::Run:
+            game->isTouch = true;
+            game->isGamePause = false;
+            break;
+        case GameStates::Pause:
+            ShowPanel("UITimeBooter");
+            game->isTouch = false;
+            game->isGamePause = true;
+            break;
+        case GameStates::PauseGame:
+        case GameStates::Hammer:
+            game->isTouch = false;
+            game->isGamePause = true;
+            break;
+        case GameStates::End:
+            user.isActiveNotiDerHeart = false;
+            if (AudioManager::instance)
+                AudioManager::instance->PlaySfx("confetti", 1, true, false, 0);
+            game->LevelUp();
+            user.IsHardLevel = true;
+            game->isTouch = false;
+            game->isGamePause = true;
+            user.hasUnlock = false;
+            user.IsFirstTimePlayingCurrentLevel = true;
+            ShowPanel("UIWin");
+            break;
+        case GameStates::Lose:
+            user.isActiveNotiDerHeart = false;
+            SDKBridge::TrackEventLoseLevel(user.mapLevel + 1);
+            user.loseCount += 1;
+            game->isTouch = false;
+            game->isGamePause = true;
+            user.hasUnlock = false;
+            break;
+    }
+}
+
+void LevelMananger::EndGame() {
+    if (lsBlock->empty()) StartRoutine(WaitEndGame());
+}
+
+sg::Routine LevelMananger::WaitEndGame() {
+    co_await sg::WaitSeconds{0.5};
+    ChangeState(GameStates::End);
+}
+
+void LevelMananger::TimeScaleStart() {
+    sg::Time::SetTimeScale(0.5);
+    sg::Time::SetFixedDeltaTime(0.01 * sg::Time::timeScale());
+}
+
+void LevelMananger::TimeScaleEnd() {
+    sg::Time::SetTimeScale(1);
+    sg::Time::SetFixedDeltaTime(0.01 * sg::Time::timeScale());
+}
+
+}  // namespace slidegate

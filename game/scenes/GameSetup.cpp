@@ -1,0 +1,69 @@
+// GameSetup.cpp
+#include "game/scenes/GameSetup.h"
+
+#include <memory>
+
+#include "engine/asset/Assets.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/NodeTemplate.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "game/board/BoardInvariant.h"
+#include "game/board/BoardLayers.h"
+#include "game/board/GameManager.h"
+#include "game/board/LevelAsset.h"
+#include "game/board/LevelMananger.h"
+#include "game/frame/GameExtension.h"
+#include "game/frame/GlobalConfig.h"
+#include "game/lives/HeartManager.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/ScreenFade.h"
+
+namespace slidegate {
+namespace {
+
+void RegisterComponents() {
+    using sg::ComponentRegistry;
+    ComponentRegistry::Register<sg::Camera>();
+    ComponentRegistry::Register<sg::FollowCamera>();
+    ComponentRegistry::Register<DontDestroyOnload>();
+    ComponentRegistry::Register<GlobalConfig>();
+    ComponentRegistry::Register<ScreenFade>();
+    ComponentRegistry::Register<GameManager>();
+    ComponentRegistry::Register<LevelMananger>();
+    ComponentRegistry::Register<HeartManager>();
+    ComponentRegistry::Register<GameUI>();
+}
+
+bool RegisterScene(const char* name, int buildIndex) {
+    const auto file = sg::Assets::ResolveFile(std::string("Config/Scenes/") + name, {"json"});
+    std::vector<std::string> errors;
+    std::shared_ptr<sg::NodeTemplate> scene =
+        file ? sg::NodeTemplate::FromFile(file->string(), errors) : nullptr;
+    if (!scene) {
+        sg::Log::Error(std::string("Scene ") + name + " cannot be read" +
+                       (errors.empty() ? "" : ": " + errors.front()));
+        return false;
+    }
+    sg::Engine::Current().RegisterScene(name, buildIndex,
+                                        [scene](sg::Scene& s) { scene->BuildInto(s); });
+    return true;
+}
+
+}  // namespace
+
+bool SetUpGame() {
+    BoardLayers::Define();
+#ifndef NDEBUG
+    sg::Engine::Current().GetSystem<BoardInvariantCheck>();
+#endif
+    RegisterComponents();
+    sg::RegisterSkeletonLoader();
+    LevelAsset::RegisterLoader();
+    return RegisterScene(GameScenes::Start, 0) && RegisterScene(GameScenes::Game, 1);
+}
+
+}  // namespace slidegate

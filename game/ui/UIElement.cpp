@@ -1,0 +1,34 @@
+// UIElement.cpp
+#include "game/ui/UIElement.h"
+
+#include "engine/core/Node.h"
+#include "game/ui/GameUI.h"
+
+namespace slidegate {
+
+void UIElement::Awake() {
+    GameUI::Instance()->Register(this);
+}
+
+void UIElement::Show(std::function<void()> hidden) {
+    onHidden = std::move(hidden);
+    Show();
+}
+
+void UIElement::Show() {
+    GameUI::Instance()->Submit(this);
+    if (holder) holder->SetActive(true);
+}
+
+void UIElement::Hide() {
+    GameUI::Instance()->Unsubmit(this);
+    if (onHidden) onHidden();
+    if (DestroyOnHide()) {
+        GameUI::Instance()->Unregister(this);
+        sg::Destroy(node());
+    } else if (holder) {
+        holder->SetActive(false);
+    }
+}
+
+}  // namespace slidegate
