@@ -1,0 +1,412 @@
+// LevelFile: reading a level file, and the place and words of every fault it reports.
+#include "game/board/LevelFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace slidegate;
+using ::testing::ElementsAreArray;
+
+namespace {
+
+// Every kind of piece that carries a facing or a lock: a door facing its one open neighbour,
+// a spike with three that is given its facing, a spring, and one lock door that both buttons
+// open because the file has no "locks".
+constexpr const char* kEverything = R"({
+  "format": 1,
+  "name": "Everything once",
+  "timeCountDown": 60,
+  "cellSize": 2,
+  "playerSkin": "blue",
+  "par": 4,
+  "board": [
+    "#####D#",
+    "#P.r..#",
+    "D..^.X#",
+    "#.W..LO",
+    "#######"
+  ],
+  "floor": [
+    ".......",
+    "..~....",
+    "._.....",
+    "...._..",
+    "......."
+  ],
+  "pieces": {
+    "5,2": { "facing": "left" },
+    "3,1": { "skin": "", "moveDuration": 0.25 }
+  }
+})";
+
+}  // namespace
+
+TEST(LevelFileTest, AValidLevelHasItsSizesLayersFacingsAndLocks) {
+    LevelParse parse = ParseLevelFile(kEverything, "everything.json");
+    ASSERT_THAT(parse.errors, ElementsAreArray<std::string>({}));
+    ASSERT_TRUE(parse.level);
+    const LevelFile& level = *parse.level;
+    EXPECT_EQ(level.format, 1);
+    EXPECT_EQ(level.name, "Everything once");
+    EXPECT_EQ(level.timeCountDown, 60);
+    EXPECT_FLOAT_EQ(level.cellSize, 2);
+    EXPECT_EQ(level.playerSkin, "blue");
+    EXPECT_EQ(level.par, 4);
+    EXPECT_EQ(level.cols, 7);
+    EXPECT_EQ(level.rows, 5);
+    EXPECT_EQ(level.board[2], "D..^.X#");
+    EXPECT_EQ(level.BoardAt(1, 1), 'P');
+    EXPECT_EQ(level.FloorAt(2, 1), '~');
+    for (auto [col, row] : {std::pair{-1, 0}, {7, 0}, {0, -1}, {0, 5}}) {
+        EXPECT_EQ(level.BoardAt(col, row), ' ');
+        EXPECT_EQ(level.FloorAt(col, row), ' ');
+    }
+
+    std::map<LevelCell, Direction> facings = {
+        {{5, 0}, Direction::Down},   // door in the top wall
+        {{0, 2}, Direction::Right},  // door in the left wall
+        {{3, 2}, Direction::Up},     // spring '^'
+        {{5, 2}, Direction::Left},   // spike, as "pieces" says
+    };
+    EXPECT_EQ(level.facings, facings);
+
+    ASSERT_EQ(level.locks.size(), 2u);
+    EXPECT_EQ(level.locks[0].button, (LevelCell{1, 2}));
+    EXPECT_EQ(level.locks[1].button, (LevelCell{4, 3}));
+    for (const LockLink& lock : level.locks)
+        EXPECT_EQ(lock.door, (LevelCell{5, 3}));
+
+    ASSERT_EQ(level.pieces.size(), 2u);
+    const PieceOverride& block = level.pieces.at({3, 1});
+    EXPECT_EQ(block.skin, "");
+    EXPECT_EQ(block.facing, std::nullopt);
+    EXPECT_EQ(block.moveDuration, 0.25f);
+    EXPECT_EQ(level.pieces.at({5, 2}).facing, Direction::Left);
+}
+
+TEST(LevelFileTest, LeftOutMembersTakeTheirDefaultsAndLocksPairAsWritten) {
+    LevelParse parse = ParseLevelFile(R"({
+  "format": 1,
+  "timeCountDown": 45,
+  "board": [
+    "#######",
+    "#P.L.L#",
+    "#######"
+  ],
+  "floor": [
+    ".......",
+    "._._...",
+    "......."
+  ],
+  "locks": [{"button": [3, 1], "door": [5, 1]}, {"button": [1, 1], "door": [3, 1]}]
+})",
+                                      "defaults.json");
+    ASSERT_THAT(parse.errors, ElementsAreArray<std::string>({}));
+    const LevelFile& level = *parse.level;
+    EXPECT_EQ(level.name, "");
+    EXPECT_FLOAT_EQ(level.cellSize, 1);
+    EXPECT_EQ(level.playerSkin, "yellow");
+    EXPECT_EQ(level.par, std::nullopt);
+    EXPECT_TRUE(level.pieces.empty());
+    ASSERT_EQ(level.locks.size(), 2u);
+    EXPECT_EQ(level.locks[0].button, (LevelCell{3, 1}));
+    EXPECT_EQ(level.locks[0].door, (LevelCell{5, 1}));
+    EXPECT_EQ(level.locks[1].button, (LevelCell{1, 1}));
+    EXPECT_EQ(level.locks[1].door, (LevelCell{3, 1}));
+
+    LevelParse plain = ParseLevelFile(
+        R"({"format": 1, "timeCountDown": 45, "board": ["###", "#P#", "###"]})", "plain.json");
+    ASSERT_THAT(plain.errors, ElementsAreArray<std::string>({}));
+    EXPECT_EQ(plain.level->floor, (std::vector<std::string>{"...", "...", "..."}));
+}
+
+TEST(LevelFileTest, EachFaultIsReportedAtItsPlaceInTheFile) {
+    std::string deep = R"({"name": )" + std::string(40, '[') + std::string(40, ']') + "}";
+    struct Case {
+        const char* what;
+        const char* text;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"unknown character",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "board": [
+    "#####",
+    "#PQrD",
+    "#####"
+  ]
+})",
+         {"t.json:6:8: unknown board character 'Q' at cell 2,1"}},
+
+        {"escapes and non-ASCII characters are one column each",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "board": [
+    "#####",
+    "\u0023éQrD",
+    "#####"
+  ]
+})",
+         {"t.json:6:12: unknown board character U+00E9 at cell 1,1",
+          "t.json:6:13: unknown board character 'Q' at cell 2,1"}},
+
+        {"unequal rows",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "board": [
+    "#####",
+    "#PrD#",
+    "####"
+  ]
+})",
+         {"t.json:7:5: board row 2 has 4 characters, row 0 has 5"}},
+
+        {"door with two open neighbours",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "board": [
+    "######",
+    "#PrD.#",
+    "######"
+  ]
+})",
+         {"t.json:6:9: door at cell 3,1 has two open neighbours; give \"facing\""}},
+
+        {"door with none",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "board": [
+    "#####",
+    "#Pr#D",
+    "#####"
+  ]
+})",
+         {"t.json:6:10: door at cell 4,1 has no open neighbour; give \"facing\""}},
+
+        {"spike with three",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "board": [
+    "#####",
+    "#.X.#",
+    "#P.r#",
+    "#####"
+  ]
+})",
+         {"t.json:6:8: spike at cell 2,1 has three open neighbours; give \"facing\""}},
+
+        {"line off the board, reported once at its last cell",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "board": [
+    "#####",
+    "#Pr.D",
+    "#... ",
+    "#####"
+  ]
+})",
+         {"t.json:7:9: a piece sliding right leaves the board at cell 3,2"}},
+
+        {"line off the edge where the wall has a gap",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "board": [
+    "##.##",
+    "#Pr.D",
+    "#####"
+  ]
+})",
+         {"t.json:5:8: a piece sliding up leaves the board at cell 2,0"}},
+
+        {"unknown member",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "colour": "red",
+  "board": ["###", "#P#", "###"]
+})",
+         {"t.json:4:3: unknown member \"colour\""}},
+
+        {"wrong types",
+         R"({
+  "format": 1,
+  "timeCountDown": "60",
+  "name": 7,
+  "board": "#PrD"
+})",
+         {"t.json:3:20: timeCountDown must be a whole number of seconds above 0, found \"60\"",
+          "t.json:4:11: name must be a string, found 7",
+          "t.json:5:12: board must be an array of rows (strings), found \"#PrD\""}},
+
+        {"missing and repeated members, wrong format",
+         R"({
+  "format": 2,
+  "board": ["###", "#P#", "###"],
+  "board": ["###", "#P#", "###"]
+})",
+         {"t.json:1:1: missing member \"timeCountDown\"", "t.json:2:13: format must be 1, found 2",
+          "t.json:4:3: member \"board\" is given twice"}},
+
+        {"lock without button",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "board": [
+    "######",
+    "#P.rL#",
+    "######"
+  ]
+})",
+         {"t.json:6:10: lock door at cell 4,1 has no button"}},
+
+        {"button without lock",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "board": [
+    "#####",
+    "#PrD#",
+    "#####"
+  ],
+  "floor": [
+    ".....",
+    "._...",
+    "....."
+  ]
+})",
+         {"t.json:11:7: button at cell 1,1 opens no lock door"}},
+
+        {"locks cell not L",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "board": [
+    "######",
+    "#P.rL#",
+    "######"
+  ],
+  "floor": [
+    "......",
+    ".._...",
+    "......"
+  ],
+  "locks": [{"button": [2, 1], "door": [3, 1]}]
+})",
+         {"t.json:6:10: lock door at cell 4,1 has no button",
+          "t.json:14:40: locks entry 0: door cell 3,1 holds 'r', not a lock door 'L'"}},
+
+        {"several lock doors and no locks",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "board": ["######", "#PL.L#", "######"],
+  "floor": ["......", "..._..", "......"]
+})",
+         {"t.json:4:26: lock door at cell 2,1 has no button; with several lock doors give "
+          "\"locks\"",
+          "t.json:4:28: lock door at cell 4,1 has no button; with several lock doors give "
+          "\"locks\"",
+          "t.json:5:27: button at cell 3,1 opens no lock door; with several lock doors give "
+          "\"locks\""}},
+
+        {"pieces entries",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "board": ["####", "#PrD", "####"],
+  "pieces": {
+    "3;1": {},
+    "9,1": {},
+    "3,1": { "facing": "north" },
+    "2,1": { "facing": "up", "skin": "gold", "moveDuraton": 1 },
+    "0,0": 5
+  }
+})",
+         {"t.json:6:5: pieces key \"3;1\" is not a cell \"col,row\"",
+          "t.json:7:5: pieces cell 9,1 is outside the board (4 columns, 3 rows)",
+          "t.json:8:24: pieces entry 3,1: facing must be up, down, left or right, found \"north\"",
+          "t.json:9:14: pieces entry 2,1: facing is for a door or spike, the cell holds 'r'",
+          "t.json:9:38: pieces entry 2,1: skin must be a colour name or \"\", found \"gold\"",
+          "t.json:9:46: pieces entry 2,1: unknown member \"moveDuraton\"",
+          "t.json:10:12: pieces entry 0,0: must be an object, found 5"}},
+
+        {"invalid JSON",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+}
+)",
+         {"t.json:4:1: invalid JSON: syntax error while parsing object key - unexpected '}'; "
+          "expected string literal"}},
+
+        {"nested too deep",
+         deep.c_str(),
+         {"t.json:1:41: arrays and objects nested more than 32 deep"}},
+
+        {"not an object", "[1, 2]", {"t.json:1:1: a level must be a JSON object, found [1,2]"}},
+
+        {"timeCountDown 0",
+         R"({
+  "format": 1,
+  "timeCountDown": 0,
+  "board": ["###", "#P#", "###"]
+})",
+         {"t.json:3:20: timeCountDown must be a whole number of seconds above 0, found 0"}},
+
+        {"floor of another size",
+         R"({
+  "format": 1,
+  "timeCountDown": 60,
+  "board": [
+    "#####",
+    "#PrD#",
+    "#####"
+  ],
+  "floor": [
+    ".....",
+    "...."
+  ]
+})",
+         {"t.json:9:12: floor has 2 rows, board has 3",
+          "t.json:11:5: floor row 1 has 4 characters, board rows have 5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelParse parse = ParseLevelFile(c.text, "t.json");
+        EXPECT_THAT(parse.errors, ElementsAreArray(c.errors));
+        EXPECT_FALSE(parse.level);
+    }
+}
+
+TEST(LevelFileTest, TheStarterLevelsAreValidAndUseOnlyWhatIsUnlocked) {
+    for (int n = 1; n <= 5; ++n) {
+        std::string path = "assets/Levels/" + std::to_string(n) + ".json";
+        SCOPED_TRACE(path);
+        std::ifstream file(std::string(SLIDEGATE_SOURCE_DIR) + "/" + path);
+        ASSERT_TRUE(file) << "cannot open " << path;
+        std::stringstream text;
+        text << file.rdbuf();
+        LevelParse parse = ParseLevelFile(text.str(), path);
+        ASSERT_THAT(parse.errors, ElementsAreArray<std::string>({}));
+        const LevelFile& level = *parse.level;
+        EXPECT_FALSE(level.name.empty());
+        EXPECT_GE(level.timeCountDown, 45);
+        // Crates, springs, spikes, sand and locks come later in the campaign; stones at 4.
+        std::string allowed = n >= 4 ? "#O.Prgbypock D" : "#.Prgbypock D";
+        for (const std::string& row : level.board)
+            EXPECT_EQ(row.find_first_not_of(allowed), std::string::npos) << row;
+        for (const std::string& row : level.floor)
+            EXPECT_EQ(row.find_first_not_of('.'), std::string::npos) << row;
+    }
+}
