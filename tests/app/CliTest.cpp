@@ -3,28 +3,15 @@
 
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "RunSlidegate.h"
+
+using slidegate::apptest::CliRun;
+using slidegate::apptest::Slidegate;
+
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-};
-
-CliRun Slidegate(const std::string& args) {
-    const std::string command = std::string(SLIDEGATE_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WEXITSTATUS(status), out};
-}
 
 struct CliTest : ::testing::Test {
     std::string dir;
