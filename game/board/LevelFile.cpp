@@ -515,8 +515,7 @@ class LevelReader {
                 level.timeCountDown = *seconds;
             else
                 Report(m->source->at,
-                       "timeCountDown must be a whole number of seconds above 0, "
-                       "found " +
+                       "timeCountDown must be a whole number of seconds above 0, found " +
                            Found(*m->value));
         }
         if (const Member* m = Find(members, "name")) {
@@ -722,10 +721,9 @@ class LevelReader {
         if (const Member* m = Find(members, "moveDuration")) {
             piece.moveDuration = PositiveFloat(*m->value);
             if (!piece.moveDuration)
-                Report(m->source->at, context +
-                                          "moveDuration must be a number of seconds above "
-                                          "0, found " +
-                                          Found(*m->value));
+                Report(m->source->at,
+                       context + "moveDuration must be a number of seconds above 0, found " +
+                           Found(*m->value));
         }
         if (gridOk_) {
             char c = level.BoardAt(cell.col, cell.row);
@@ -796,16 +794,19 @@ class LevelReader {
         }
     }
 
-    /// One end of a lock: a cell [col,row] inside the board holding `want` in its layer.
-    /// Returns the cell when it is one at all, so that the pairing check does not report it
-    /// a second time.
+    /// One end of a lock: a cell [col,row] inside the board holding '_' (button) or 'L' (door).
+    /// Returns the cell whenever it names one on the board, even the wrong one, so that the
+    /// pairing check does not report the same cell a second time.
     std::optional<LevelCell> ReadLockEnd(const Members& members, std::string_view end,
                                          const SourceValue& entry, const std::string& context) {
         const Member* m = Required(members, end, entry, context);
         if (!m) return std::nullopt;
         const Json& v = *m->value;
         std::optional<int> col, row;
-        if (v.is_array() && v.size() == 2) col = SmallInt(v[0]), row = SmallInt(v[1]);
+        if (v.is_array() && v.size() == 2) {
+            col = SmallInt(v[0]);
+            row = SmallInt(v[1]);
+        }
         if (!col || !row) {
             Report(m->source->at,
                    context + std::string(end) + " must be a cell [col,row], found " + Found(v));
@@ -832,23 +833,20 @@ class LevelReader {
     /// Every lock door needs a button and every button a lock door; without "locks", a level
     /// with one lock door has every button open it.
     void ReadLocks(const Member* member) {
+        static const std::string kLockShape = R"({"button": [col,row], "door": [col,row]})";
         std::set<LevelCell> doorsNamed, buttonsNamed;
         if (member) {
             const Json& locks = *member->value;
             if (!locks.is_array()) {
                 Report(member->source->at,
-                       "locks must be an array of {\"button\": [col,row], "
-                       "\"door\": [col,row]}, found " +
-                           Found(locks));
+                       "locks must be an array of " + kLockShape + ", found " + Found(locks));
                 return;
             }
             for (std::size_t i = 0; i < locks.size(); ++i) {
                 const SourceValue& source = ItemAt(*member->source, i);
                 std::string context = "locks entry " + std::to_string(i) + ": ";
                 if (!locks[i].is_object()) {
-                    Report(source.at, context +
-                                          "must be an object {\"button\": [col,row], "
-                                          "\"door\": [col,row]}, found " +
+                    Report(source.at, context + "must be an object " + kLockShape + ", found " +
                                           Found(locks[i]));
                     continue;
                 }
