@@ -298,7 +298,11 @@ std::string CellName(LevelCell cell) {
 }
 
 std::string Quote(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    // Appended piece by piece: GCC 12 warns falsely on "literal" + string here (-Wrestrict).
+    std::string quoted(1, '"');
+    quoted.append(text);
+    quoted.push_back('"');
+    return quoted;
 }
 
 std::string Count(std::size_t n, std::string_view thing) {
