@@ -1,5 +1,4 @@
-// AudioBackend.h: what a sound device does with the players' calls, and the process's choice of
-// device.
+// AudioBackend.h: what a sound device does with the players' calls, and which device is used.
 #pragma once
 
 #include <cstdint>

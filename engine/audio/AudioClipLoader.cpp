@@ -1,5 +1,4 @@
-// AudioClipLoader.cpp: the WAV loader registered with Assets, and the lookup through the extra
-// sound folders.
+// AudioClipLoader.cpp: the WAV loader of Assets, and the lookup in the extra sound folders.
 #include "engine/audio/AudioClipLoader.h"
 
 #include <fstream>

@@ -1,5 +1,4 @@
-// AudioClipLoader.h: reading clips from WAV files under the assets folder and the extra sound
-// folders (the build's generated sounds).
+// AudioClipLoader.h: clips read from WAV files in the assets folder or the extra sound folders.
 #pragma once
 
 #include <filesystem>

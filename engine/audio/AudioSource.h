@@ -1,5 +1,4 @@
-// AudioSource.h: a player on a node: its own clip with volume, loop and pitch, and one-shots
-// that overlap it.
+// AudioSource.h: a player on a node: its own clip, and one-shots that overlap it.
 #pragma once
 
 #include <memory>

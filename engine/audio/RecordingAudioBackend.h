@@ -1,5 +1,4 @@
-// RecordingAudioBackend.h: the headless sound device: plays nothing, remembers every voice
-// started and follows its state, for tests and headless runs.
+// RecordingAudioBackend.h: the headless sound device: plays nothing, remembers every voice.
 #pragma once
 
 #include <functional>

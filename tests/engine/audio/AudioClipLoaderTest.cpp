@@ -1,5 +1,4 @@
-// Loading clips by asset path: from the assets folder through Assets, then from the extra sound
-// folders, and what a bad or missing file gives.
+// Loading clips by path: assets folder first, then the extra folders; bad and missing files.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -1,5 +1,4 @@
-// A player on a node: its clip, one-shots over it, pause, stop, volume and pitch, as the
-// recording backend hears them.
+// A player: its clip, one-shots, pause, stop, volume and pitch, as the recorder hears them.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,5 +1,4 @@
-// Reading WAV files: the 16-bit PCM shapes the game plays, and every other file refused with a
-// reason.
+// Reading WAV files: the 16-bit PCM shapes the game plays; anything else refused with a reason.
 #include <gtest/gtest.h>
 
 #include "engine/audio/WavFile.h"
