@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/asset/Assets.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/NodeTemplate.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "game/audio/AudioManager.h"
 #include "game/board/BoardInvariant.h"
 #include "game/board/BoardLayers.h"
 #include "game/board/GameManager.h"
@@ -30,6 +32,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<sg::Camera>();
     ComponentRegistry::Register<sg::FollowCamera>();
     ComponentRegistry::Register<DontDestroyOnload>();
+    ComponentRegistry::Register<AudioManager>();
     ComponentRegistry::Register<GlobalConfig>();
     ComponentRegistry::Register<ScreenFade>();
     ComponentRegistry::Register<GameManager>();
@@ -62,6 +65,7 @@ bool SetUpGame() {
 #endif
     RegisterComponents();
     sg::RegisterSkeletonLoader();
+    sg::RegisterAudioClipLoader();
     LevelAsset::RegisterLoader();
     return RegisterScene(GameScenes::Start, 0) && RegisterScene(GameScenes::Game, 1);
 }
