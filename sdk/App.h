@@ -1,5 +1,4 @@
-// App.h: the SDKs' application: the dependency check, and the analytics and remote-config
-// services the game reaches through it.
+// App.h: the SDKs' application: the dependency check and the services the game reaches.
 #pragma once
 
 #include <functional>

@@ -16,8 +16,9 @@ namespace sdk {
 /// and emits it to the trace as an "analytics" event with its parameters as an object.
 /// Names follow the usual analytics rules (a letter, then letters, digits or underscores; at
 /// most 40 characters for events and parameters, 24 for user properties); text values hold at
-/// most 100 characters, user property values 36; decimals are finite. A name or value outside them
-/// is refused with std::invalid_argument, a log that cannot be written with std::runtime_error.
+/// most 100 characters, user property values 36; decimals are finite. A name or value outside
+/// them is refused with std::invalid_argument, a log that cannot be written with
+/// std::runtime_error. Needs a running engine: "time" is its wall clock, in Unix seconds.
 class LocalAnalytics final : public Analytics {
   public:
     /// `dataDir` empty: events only go to the trace.

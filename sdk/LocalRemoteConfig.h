@@ -1,5 +1,4 @@
-// LocalRemoteConfig.h: the remote-config stand-in: values read from a URL, kept in the data
-// folder between runs.
+// LocalRemoteConfig.h: the remote-config stand-in: values read from a URL, kept between runs.
 #pragma once
 
 #include <chrono>

@@ -1,5 +1,4 @@
-// RemoteConfig.h: what the game sees of the remote-config SDK: defaults, fetch, activation and
-// typed values by key. Completions are delivered on the main thread.
+// RemoteConfig.h: what the game sees of the remote-config SDK.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +18,8 @@ struct FetchInfo {
     std::int64_t fetchTime = 0;
 };
 
+/// Defaults, fetch, activation and typed values by key; every completion is delivered on the
+/// main thread.
 class RemoteConfig {
   public:
     virtual ~RemoteConfig() = default;

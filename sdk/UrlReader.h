@@ -1,5 +1,4 @@
-// UrlReader.h: reads a whole file:// or http(s):// URL with libcurl; blocking, for a worker
-// thread.
+// UrlReader.h: reads a whole file:// or http(s):// URL with libcurl (blocking).
 #pragma once
 
 #include <chrono>

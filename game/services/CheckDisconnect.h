@@ -1,5 +1,4 @@
-// CheckDisconnect.h: a self-contained offline notice: shows its panel and freezes the game
-// while the device reports no network.
+// CheckDisconnect.h: a self-contained offline notice that freezes the game while offline.
 #pragma once
 
 #include "engine/core/Component.h"

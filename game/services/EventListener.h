@@ -1,5 +1,4 @@
-// EventListener.h: a callback without arguments for the event bus, told apart from others so
-// it can be taken off again.
+// EventListener.h: a callback without arguments for the event bus, removable again.
 #pragma once
 
 #include <array>

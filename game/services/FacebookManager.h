@@ -1,5 +1,4 @@
-// FacebookManager.h: the social-login stand-in; nothing in the game calls it and no login
-// service is started.
+// FacebookManager.h: the social-login stub; nothing in the game calls it.
 #pragma once
 
 #include "engine/core/Component.h"

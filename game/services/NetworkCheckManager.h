@@ -1,5 +1,4 @@
-// NetworkCheckManager.h: polls the network every few seconds of real time and tells the display
-// when it comes and goes.
+// NetworkCheckManager.h: polls the network and tells its display when it comes and goes.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,4 @@
-// QunFirebaseManager.cpp: start-up (dependency check, ready, remote config), the gate, level
-// events.
+// QunFirebaseManager.cpp: start-up, the readiness gate and the level events.
 #include "game/services/QunFirebaseManager.h"
 
 #include "engine/core/Engine.h"

@@ -1,5 +1,4 @@
-// QunFirebaseManager.h: the analytics and remote-config start-up, the readiness gate on every
-// analytics event, and the level events.
+// QunFirebaseManager.h: analytics and remote-config start-up, the readiness gate, level events.
 #pragma once
 
 #include <functional>

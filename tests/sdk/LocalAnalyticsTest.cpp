@@ -48,7 +48,7 @@ TEST_F(LocalAnalyticsTest, EachEventIsOneJsonLineWithTimeTypedParametersAndUserP
     EXPECT_DOUBLE_EQ(lines[1]["time"].get<double>(), sdktest::kDefaultUnix + 0.5);
     EXPECT_EQ(lines[1]["params"],
               sg::Json::parse(R"([{"name":"ad_format","type":"text","value":"INTER"},
-                                                     {"name":"value","type":"decimal","value":0.25}])"));
+                                  {"name":"value","type":"decimal","value":0.25}])"));
     EXPECT_EQ(lines[2]["params"],
               sg::Json::parse(R"([{"name":"revenue_reward","type":"decimal","value":1.5}])"));
 }

@@ -1,5 +1,4 @@
-// The remote-config stand-in: defaults, typed values, fetches that succeed and fail, values of
-// the wrong type, activation, what is kept between runs, and the cache expiration.
+// The remote-config stand-in: values, fetches, wrong types, activation, kept values, cache.
 #include <memory>
 #include <optional>
 
@@ -151,8 +150,8 @@ TEST_F(LocalRemoteConfigTest, AnOfflineDeviceFailsTheFetchWithoutAskingTheServer
 }
 
 TEST_F(LocalRemoteConfigTest, AServerValueOfTheWrongTypeIsIgnoredAndLogged) {
-    auto service = Service(ServerFile(
-        R"({"aoa_active":"no","interstital_day_1":true,"time_free_ads":3,"nested":{"a":1},"ok":1})"));
+    auto service = Service(ServerFile(R"({"aoa_active":"no", "interstital_day_1":true,
+                                          "time_free_ads":3, "nested":{"a":1}, "ok":1})"));
     EXPECT_EQ(Fetch(*service), TaskStatus::RanToCompletion);
     Activate(*service);
     EXPECT_TRUE(service->GetValue("aoa_active").BooleanValue());

@@ -1,5 +1,4 @@
-// LoopbackServer.h: a tiny HTTP server on 127.0.0.1 for tests: one fixed reply (or none, to
-// make the client time out), a request count, and a life of at most 30 s.
+// LoopbackServer.h: a tiny HTTP server on 127.0.0.1 for tests; it stops itself within 30 s.
 #pragma once
 
 #include <arpa/inet.h>
@@ -15,6 +14,8 @@
 
 namespace sdktest {
 
+/// Answers every request with one fixed reply (or never, so the client times out) and counts
+/// the requests.
 class LoopbackServer {
   public:
     struct Reply {

@@ -1,5 +1,4 @@
-// Analytics events: the readiness gate, level and advertising event names, impression revenue
-// and its milestones, the SDK wrapper's exception guard.
+// Analytics events: the readiness gate, event names, impression revenue and milestones.
 #include <vector>
 
 #include "ServicesFixture.h"

@@ -1,5 +1,4 @@
-// The remote-configuration start-up: its log lines and order, "UpdateRemoteConfigs" one frame
-// after activation, failures that raise nothing, and values kept from an earlier run.
+// The remote-configuration start-up: log lines, the event one frame later, failures, reruns.
 #include <fstream>
 #include <memory>
 #include <vector>

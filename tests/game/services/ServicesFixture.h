@@ -1,5 +1,4 @@
-// ServicesFixture.h: an engine on a virtual clock, an in-memory store, the SDK stand-ins on a
-// fresh data folder with a server file, and the analytics events and log lines of the test.
+// ServicesFixture.h: an engine, a store and the SDK stand-ins on a fresh data folder per test.
 #pragma once
 
 #include <gtest/gtest.h>
