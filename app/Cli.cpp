@@ -61,6 +61,10 @@ int RunCli(int argc, char** argv) {
     simCommand->add_option("--seed", sim.session.seed, "Seed of every random choice");
     simCommand->add_option("--screen", screen, "Screen size in pixels, WxH");
     simCommand->add_flag("--offline", sim.session.offline, "The device reports no network");
+    simCommand->add_option("--remote-config", sim.session.remoteConfigUrl,
+                           "Where remote configuration is fetched from (file:// or http://)");
+    simCommand->add_flag("--analytics-unavailable", sim.session.analyticsUnavailable,
+                         "The analytics SDK's dependency check fails");
     simCommand->add_flag("--trace", sim.trace, "Print every event as a JSON line");
     simCommand->add_flag("--quiet", sim.quiet, "Print nothing but errors");
     simCommand->add_flag("--dev", sim.session.dev, "Developer shortcuts (the space key)");

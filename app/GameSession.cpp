@@ -12,6 +12,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/UserData.h"
 #include "game/scenes/GameSetup.h"
+#include "sdk/Setup.h"
 
 namespace slidegate {
 namespace {
@@ -59,7 +60,15 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
                                                : options.assets);
     if (options.levelFile) sg::Assets::SetOverride("Levels/", *options.levelFile);
     sg::Random::Seed(options.seed);
-    sg::Reachability::SetOverride(options.offline ? std::optional<bool>(false) : std::nullopt);
+    sdk::Setup({dataDir_,
+                options.remoteConfigUrl.empty() ? sdk::DefaultRemoteConfigUrl(sg::Assets::Root())
+                                                : options.remoteConfigUrl,
+                !options.analyticsUnavailable});
+    // A headless run decides the network itself; the window asks the device.
+    if (options.virtualClock)
+        sg::Reachability::SetOverride(!options.offline);
+    else if (options.offline)
+        sg::Reachability::SetOverride(false);
 
     engine_ = std::make_unique<sg::Engine>(
         options.virtualClock ? sg::WallClock::Virtual(options.clockUnix) : sg::WallClock::Real());
@@ -72,6 +81,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
 }
 
 GameSession::~GameSession() {
+    sdk::Shutdown();
     engine_.reset();
     Game::Shutdown();
     UserData::shownUnlocks.clear();

@@ -21,6 +21,13 @@
 #include "game/frame/GameExtension.h"
 #include "game/frame/GlobalConfig.h"
 #include "game/lives/HeartManager.h"
+#include "game/services/CheckDisconnect.h"
+#include "game/services/EventManager.h"
+#include "game/services/FacebookManager.h"
+#include "game/services/NetworkCheckManager.h"
+#include "game/services/NetworkUIHandler.h"
+#include "game/services/QunAnalyticsManager.h"
+#include "game/services/QunFirebaseManager.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/ScreenFade.h"
 
@@ -39,6 +46,13 @@ void RegisterComponents() {
     ComponentRegistry::Register<LevelMananger>();
     ComponentRegistry::Register<HeartManager>();
     ComponentRegistry::Register<GameUI>();
+    ComponentRegistry::Register<EventManager>();
+    ComponentRegistry::Register<QunFirebaseManager>();
+    ComponentRegistry::Register<QunAnalyticsManager>();
+    ComponentRegistry::Register<FacebookManager>();
+    ComponentRegistry::Register<CheckDisconnect>();
+    ComponentRegistry::Register<NetworkCheckManager>();
+    ComponentRegistry::Register<NetworkUIHandler>();
 }
 
 bool RegisterScene(const char* name, int buildIndex) {
