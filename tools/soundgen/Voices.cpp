@@ -86,7 +86,7 @@ std::vector<float> Glockenspiel(const NoteOn& note) {
     std::vector<float> out(FramesIn(ring));
     for (std::size_t p = 0; p < partials.size(); ++p) {
         const double f = note.frequency * partials[p].ratio;
-        if (f > 0.45 * kSampleRate) continue;  // would fold back as a wrong note
+        if (f > 10000) continue;  // up there a bell only hisses, and a phone cannot play it
         RingingSine bar(f, partials[p].decay);
         const auto level = static_cast<float>(partials[p].level);
         for (float& o : out)
