@@ -18,9 +18,8 @@ double ClampCutoff(double hz) {
 
 }  // namespace
 
-void LowPass::SetCutoff(double cutoffHz) {
-    coefficient_ = 1 - std::exp(-2 * std::numbers::pi * ClampCutoff(cutoffHz) / kSampleRate);
-}
+LowPass::LowPass(double cutoffHz)
+    : coefficient_(1 - std::exp(-2 * std::numbers::pi * ClampCutoff(cutoffHz) / kSampleRate)) {}
 
 float LowPass::Process(float x) {
     state_ += coefficient_ * (x - state_);
@@ -38,7 +37,7 @@ StateVariable::Outputs StateVariable::Process(float x, double cutoffHz, double q
     const double v2 = ic2_ + a2 * ic1_ + a3 * v3;
     ic1_ = 2 * v1 - ic1_;
     ic2_ = 2 * v2 - ic2_;
-    return {static_cast<float>(v2), static_cast<float>(v1), static_cast<float>(x - k * v1 - v2)};
+    return {static_cast<float>(v2), static_cast<float>(v1)};
 }
 
 }  // namespace slidegate::soundgen

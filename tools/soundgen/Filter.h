@@ -6,12 +6,11 @@ namespace slidegate::soundgen {
 /// A gentle one-pole (6 dB per octave) low-pass.
 class LowPass {
   public:
-    explicit LowPass(double cutoffHz) { SetCutoff(cutoffHz); }
-    void SetCutoff(double cutoffHz);
+    explicit LowPass(double cutoffHz);
     float Process(float x);
 
   private:
-    double coefficient_ = 0;
+    double coefficient_;
     double state_ = 0;
 };
 
@@ -30,7 +29,7 @@ class HighPass {
 class StateVariable {
   public:
     struct Outputs {
-        float low, band, high;
+        float low, band;
     };
 
     /// `q` is the resonance: about 0.7 is flat, higher rings at the cutoff.

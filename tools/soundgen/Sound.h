@@ -14,7 +14,6 @@ struct Sound {
     std::vector<float> samples;  // interleaved frames; full scale is -1..1
 
     std::size_t Frames() const { return samples.size() / static_cast<std::size_t>(channels); }
-    double Seconds() const { return static_cast<double>(Frames()) / kSampleRate; }
 };
 
 /// Seconds from the start of a clip to `frame`.
