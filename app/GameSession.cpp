@@ -5,6 +5,7 @@
 
 #include "app/DataDir.h"
 #include "engine/asset/Assets.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reachability.h"
 #include "engine/record/Fields.h"
@@ -59,6 +60,8 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     sg::Assets::SetRoot(options.assets.empty() ? std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS)
                                                : options.assets);
     if (options.levelFile) sg::Assets::SetOverride("Levels/", *options.levelFile);
+    // The sound clips are synthesised at build time into their own folder.
+    sg::SetAudioSearchRoots({SLIDEGATE_GENERATED_ASSETS});
     sg::Random::Seed(options.seed);
     sdk::Setup({dataDir_,
                 options.remoteConfigUrl.empty() ? sdk::DefaultRemoteConfigUrl(sg::Assets::Root())
