@@ -60,6 +60,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     if (options.levelFile) sg::Assets::SetOverride("Levels/", *options.levelFile);
     sg::Random::Seed(options.seed);
     sg::Reachability::SetOverride(options.offline ? std::optional<bool>(false) : std::nullopt);
+    Game::DevShortcuts = options.dev;
 
     engine_ = std::make_unique<sg::Engine>(
         options.virtualClock ? sg::WallClock::Virtual(options.clockUnix) : sg::WallClock::Real());

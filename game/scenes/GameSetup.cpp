@@ -18,6 +18,7 @@
 #include "game/board/LevelMananger.h"
 #include "game/frame/GameExtension.h"
 #include "game/frame/GlobalConfig.h"
+#include "game/lives/EnergyManager.h"
 #include "game/lives/Heart.h"
 #include "game/lives/HeartManager.h"
 #include "game/ui/GameUI.h"
@@ -36,6 +37,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<GameManager>();
     ComponentRegistry::Register<LevelMananger>();
     ComponentRegistry::Register<HeartManager>();
+    ComponentRegistry::Register<EnergyManager>();
     ComponentRegistry::Register<Heart>();
     ComponentRegistry::Register<GameUI>();
 }
