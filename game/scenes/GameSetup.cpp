@@ -14,8 +14,10 @@
 #include "game/board/BoardInvariant.h"
 #include "game/board/BoardLayers.h"
 #include "game/board/GameManager.h"
+#include "game/board/HammerInputHandler.h"
 #include "game/board/LevelAsset.h"
 #include "game/board/LevelMananger.h"
+#include "game/board/SquarePlayer.h"
 #include "game/frame/GameExtension.h"
 #include "game/frame/GlobalConfig.h"
 #include "game/lives/EnergyManager.h"
@@ -39,6 +41,8 @@ void RegisterComponents() {
     ComponentRegistry::Register<HeartManager>();
     ComponentRegistry::Register<EnergyManager>();
     ComponentRegistry::Register<Heart>();
+    ComponentRegistry::Register<HammerInputHandler>();
+    ComponentRegistry::Register<SquarePlayer>();
     ComponentRegistry::Register<GameUI>();
 }
 
