@@ -72,6 +72,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
         sg::Reachability::SetOverride(!options.offline);
     else if (options.offline)
         sg::Reachability::SetOverride(false);
+    Game::DevShortcuts = options.dev;
 
     engine_ = std::make_unique<sg::Engine>(
         options.virtualClock ? sg::WallClock::Virtual(options.clockUnix) : sg::WallClock::Real());

@@ -16,10 +16,14 @@
 #include "game/board/BoardInvariant.h"
 #include "game/board/BoardLayers.h"
 #include "game/board/GameManager.h"
+#include "game/board/HammerInputHandler.h"
 #include "game/board/LevelAsset.h"
 #include "game/board/LevelMananger.h"
+#include "game/board/SquarePlayer.h"
 #include "game/frame/GameExtension.h"
 #include "game/frame/GlobalConfig.h"
+#include "game/lives/EnergyManager.h"
+#include "game/lives/Heart.h"
 #include "game/lives/HeartManager.h"
 #include "game/services/CheckDisconnect.h"
 #include "game/services/EventManager.h"
@@ -45,6 +49,10 @@ void RegisterComponents() {
     ComponentRegistry::Register<GameManager>();
     ComponentRegistry::Register<LevelMananger>();
     ComponentRegistry::Register<HeartManager>();
+    ComponentRegistry::Register<EnergyManager>();
+    ComponentRegistry::Register<Heart>();
+    ComponentRegistry::Register<HammerInputHandler>();
+    ComponentRegistry::Register<SquarePlayer>();
     ComponentRegistry::Register<GameUI>();
     ComponentRegistry::Register<EventManager>();
     ComponentRegistry::Register<QunFirebaseManager>();
