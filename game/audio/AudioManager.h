@@ -148,10 +148,12 @@ class AudioManager : public sg::Component {
     void Awake() override;
     void Start() override;
 
+    /// Plays a feedback sequence; `name` is what the trace reports ("mBlock", ...).
+    void PlayFeedback(const FeedbackSequence& sequence, std::string_view name);
+
   private:
     sg::Routine PlaySfxRoutine(std::string audioName, float volumeScale, bool oneShot, bool isLoop,
                                float delay, std::function<void()> actionMoveCam);
-    void PlayFeedback(const FeedbackSequence& sequence, std::string_view name);
     sg::AudioSource* Channel(std::string_view nodeName, bool loop);
     std::shared_ptr<sg::AudioClip> Cached(std::string_view audioName) const;
 
