@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/camera/FollowCamera.h"
-#include "game/board/GameStates.h"
 #include "game/audio/FeedbackSequence.h"
+#include "game/board/GameStates.h"
 #include "game/board/Level.h"
 #include "game/frame/Singleton.h"
 
