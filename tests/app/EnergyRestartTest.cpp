@@ -4,26 +4,20 @@
 
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "RunSlidegate.h"
+
 namespace {
 
 /// Runs `slidegate sim` with `args` and returns its final snapshot, its one line of output.
 nlohmann::json Sim(const std::string& args) {
-    const std::string command = std::string(SLIDEGATE_BINARY) + " sim " + args;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << command;
-    return nlohmann::json::parse(out, nullptr, false);
+    const slidegate::apptest::CliRun run = slidegate::apptest::Slidegate("sim " + args, false);
+    EXPECT_EQ(run.status, 0) << args;
+    return nlohmann::json::parse(run.out, nullptr, false);
 }
 
 struct EnergyRestartTest : ::testing::Test {

@@ -14,8 +14,10 @@ struct CliRun {
     std::string out;  // standard output and standard error together
 };
 
-inline CliRun Slidegate(const std::string& args) {
-    const std::string command = std::string(SLIDEGATE_BINARY) + " " + args + " 2>&1";
+/// With `withErrors` false, `out` holds standard output alone.
+inline CliRun Slidegate(const std::string& args, bool withErrors = true) {
+    const std::string command =
+        std::string(SLIDEGATE_BINARY) + " " + args + (withErrors ? " 2>&1" : "");
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buffer{};
