@@ -8,6 +8,7 @@
 #include <string>
 
 #include "RunSlidegate.h"
+#include "tests/sdk/LoopbackServer.h"
 
 using slidegate::apptest::CliRun;
 using slidegate::apptest::Slidegate;
@@ -65,4 +66,12 @@ TEST_F(SimTest, AnUnknownRecordFieldIsAUsageError) {
     CliRun out = Slidegate("sim --quiet --set noSuchField=1");
     EXPECT_EQ(out.status, 2);
     EXPECT_NE(out.out.find("no field \"noSuchField\""), std::string::npos) << out.out;
+}
+
+TEST(SimRemoteConfigTest, TheRunnerFetchesFromTheServerItIsGiven) {
+    sdktest::LoopbackServer server({200, R"({"aoa_active": false})"});
+    CliRun out = Slidegate("sim --trace --remote-config " + server.Url(), false);
+    EXPECT_EQ(out.status, 0);
+    EXPECT_NE(out.out.find("\"text\":\"Fetch Success\""), std::string::npos) << out.out;
+    EXPECT_EQ(server.Requests(), 1);
 }

@@ -7,6 +7,7 @@
 #include "game/services/Keys.h"
 #include "sdk/App.h"
 #include "sdk/MainThread.h"
+#include "tests/sdk/LoopbackServer.h"
 
 using namespace slidegate;
 
@@ -108,6 +109,20 @@ TEST_F(RemoteConfigTest, ListenersReadTheServersFalseAfterTheEventAndTheDefaultT
         QunFirebaseManager::Instance()->GetConfigValue(Keys::key_remote_aoa_active).BooleanValue());
     Frames(60);
     EXPECT_EQ(listener.aoaActive, (std::vector<bool>{false}));
+}
+
+TEST_F(RemoteConfigTest, OverHttpFromALoopbackServerListenersReadFalseAfterTheEvent) {
+    sdktest::LoopbackServer server({200, R"({"aoa_active": false})"});
+    sdk::Shutdown();
+    sdk::Setup({dir, server.Url(), true});
+    Boot();
+    UntilReady();
+    Frames(1);
+    EXPECT_TRUE(
+        QunFirebaseManager::Instance()->GetConfigValue(Keys::key_remote_aoa_active).BooleanValue());
+    Frames(60);
+    EXPECT_EQ(listener.aoaActive, (std::vector<bool>{false}));
+    EXPECT_EQ(server.Requests(), 1);
 }
 
 TEST_F(RemoteConfigTest, TheRegisteredDefaultsReadThroughTheTypedAccessors) {
