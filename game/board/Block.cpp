@@ -125,17 +125,7 @@ bool Block::HandleSpringCollision(const sg::RaycastHit& hit) {
 }
 
 bool Block::HandleSpikeCollision(const sg::RaycastHit& hit) {
-    if (auto* audio = Audio()) audio->PushEntity();
-    auto* spike = hit.collider->node()->GetComponent<Spike>();
-    if (!spike || !Body()) return true;
-    LevelMananger::Instance()->ChangeStatePauseGame();
-    if (auto* audio = Audio()) audio->Faild();
-    const std::string skin = Body()->skinName();
-    if (skin.empty()) return true;
-    spike->SetSkin(skin);
-    Piece::Hide(node());
-    spike->StartAnim(currentDirection, [this] { DecreaseHeart(); });
-    return true;
+    return EnterSpike(hit, node(), Body(), currentDirection, [this] { DecreaseHeart(); });
 }
 
 bool Block::HandleDoorCollision(const sg::RaycastHit& hit) {

@@ -197,17 +197,7 @@ bool GridMovement::HandleSpringCollision(const sg::RaycastHit& hit) {
 }
 
 bool GridMovement::HandleSpikeCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {
-    if (auto* audio = Audio()) audio->PushEntity();
-    auto* spike = hit.collider->node()->GetComponent<Spike>();
-    if (!spike || !Body()) return true;
-    LevelMananger::Instance()->ChangeStatePauseGame();
-    if (auto* audio = Audio()) audio->Faild();
-    const std::string skin = Body()->skinName();
-    if (skin.empty()) return true;
-    spike->SetSkin(skin);
-    Piece::Hide(node());
-    spike->StartAnim(direction, [this] { DecreaseHeart(); });
-    return true;
+    return EnterSpike(hit, node(), Body(), direction, [this] { DecreaseHeart(); });
 }
 
 bool GridMovement::HandleDoorCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {

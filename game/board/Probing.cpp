@@ -3,6 +3,8 @@
 
 #include "engine/core/Node.h"
 #include "game/board/Devices.h"
+#include "game/board/LevelMananger.h"
+#include "game/board/Piece.h"
 
 namespace slidegate {
 
@@ -12,6 +14,21 @@ const char* ImpactName(sg::Vec2 direction) {
            : SameDirection(direction, {0, 1})  ? "impact_T"
            : SameDirection(direction, {0, -1}) ? "impact_B"
                                                : nullptr;
+}
+
+bool EnterSpike(const sg::RaycastHit& hit, sg::Node* piece, sg::SkeletonAnimation* body,
+                sg::Vec2 entering, std::function<void()> onDead) {
+    if (auto* audio = Audio()) audio->PushEntity();
+    auto* spike = hit.collider->node()->GetComponent<Spike>();
+    if (!spike || !body) return true;
+    LevelMananger::Instance()->ChangeStatePauseGame();
+    if (auto* audio = Audio()) audio->Faild();
+    const std::string skin = body->skinName();
+    if (skin.empty()) return true;
+    spike->SetSkin(skin);
+    Piece::Hide(piece);
+    spike->StartAnim(entering, std::move(onDead));
+    return true;
 }
 
 bool IsRecordedSandUnderfoot(const sg::RaycastHit& hit, const Sand* lastSand, sg::Vec2 own) {
