@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/asset/Assets.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/board/GameManager.h"
 #include "game/board/LevelMananger.h"
@@ -23,6 +29,7 @@ namespace slidegate::scenetest {
 struct GameSceneFixture : ::testing::Test {
     sg::MemoryStore store;
     std::optional<sg::Engine> engine;
+    std::filesystem::path rowsFile;
 
     void TearDown() override {
         engine.reset();
@@ -31,11 +38,31 @@ struct GameSceneFixture : ::testing::Test {
         sg::Prefs::SetStore(nullptr);
         sg::Assets::ClearOverrides();
         sg::Assets::ClearCache();
+        if (!rowsFile.empty()) std::filesystem::remove(rowsFile);
     }
 
     /// Loads the gameplay scene on tests/game/levels/<level>.json, after `prepare` has set
     /// fields of the stored progress record.
     void Play(const std::string& level, const std::function<void(UserData&)>& prepare = {}) {
+        PlayFile(std::string(SLIDEGATE_SOURCE_DIR) + "/tests/game/levels/" + level + ".json",
+                 prepare);
+    }
+
+    /// Loads the gameplay scene on a level made of `rows` (a 60 s countdown, nothing else).
+    void PlayRows(const std::vector<std::string>& rows,
+                  const std::function<void(UserData&)>& prepare = {}) {
+        rowsFile = std::filesystem::temp_directory_path() /
+                   ("slidegate-scene-" + std::to_string(::getpid()) + ".json");
+        std::ofstream out(rowsFile);
+        out << R"({"format":1,"timeCountDown":60,"board":[)";
+        for (size_t i = 0; i < rows.size(); ++i)
+            out << (i ? "," : "") << '"' << rows[i] << '"';
+        out << "]}";
+        out.close();
+        PlayFile(rowsFile.string(), prepare);
+    }
+
+    void PlayFile(const std::string& file, const std::function<void(UserData&)>& prepare) {
         sg::Prefs::SetStore(&store);
         if (prepare) {
             GameData data;
@@ -44,13 +71,12 @@ struct GameSceneFixture : ::testing::Test {
             user.Save();
         }
         sg::Assets::SetRoot(SLIDEGATE_DEFAULT_ASSETS);
-        sg::Assets::SetOverride(
-            "Levels/", std::string(SLIDEGATE_SOURCE_DIR) + "/tests/game/levels/" + level + ".json");
+        sg::Assets::SetOverride("Levels/", file);
         engine.emplace(sg::WallClock::Virtual(1767268800));
         ASSERT_TRUE(SetUpGame());
         engine->LoadSceneNow(GameScenes::Game);
         Frames(1);
-        ASSERT_NE(Manager()->level, nullptr) << "the level " << level << " was not placed";
+        ASSERT_NE(Manager()->level, nullptr) << "the level " << file << " was not placed";
     }
 
     void Frames(int n) {
@@ -82,6 +108,7 @@ struct GameSceneFixture : ::testing::Test {
     }
 
     LevelMananger* Manager() { return LevelMananger::Instance(); }
+    GameManager& Game() { return *GameManager::Instance(); }
     UserData& Record() { return *GameManager::Instance()->userData; }
     GameStates State() { return Manager()->_state; }
     /// The piece node of that id ("r@3,1").

@@ -1,10 +1,10 @@
 // Play states and their gates, level start, and progression.
-#include "BoardFixture.h"
 #include "game/board/Block.h"
 #include "game/ui/GameUI.h"
+#include "tests/game/GameSceneFixture.h"
 
 using namespace slidegate;
-using slidegate::boardtest::BoardFixture;
+using BoardFixture = slidegate::scenetest::GameSceneFixture;
 
 namespace {
 const std::vector<std::string> kOneBlock = {"#######", "#P.r.D#", "#######"};
@@ -12,27 +12,27 @@ const std::vector<std::string> kNoBlock = {"#####", "#P..#", "#####"};
 }  // namespace
 
 TEST_F(BoardFixture, ALevelStartsInStartWithBothGatesOpen) {
-    Load(kOneBlock);
-    EXPECT_EQ(States()._state, GameStates::Start);
+    PlayRows(kOneBlock);
+    EXPECT_EQ((*Manager())._state, GameStates::Start);
     EXPECT_TRUE(Game().isTouch);
     EXPECT_FALSE(Game().isGamePause);
-    EXPECT_EQ(States().lsBlock->size(), 1u);
-    EXPECT_FLOAT_EQ(States().timeCountDown, 60);
+    EXPECT_EQ((*Manager()).lsBlock->size(), 1u);
+    EXPECT_FLOAT_EQ((*Manager()).timeCountDown, 60);
     EXPECT_FALSE(Record().notReload);  // cleared by the spawn
 }
 
 TEST_F(BoardFixture, ReenteringAStateRunsNoEntryActions) {
-    Load(kOneBlock);
-    States().ChangeStateRun();
+    PlayRows(kOneBlock);
+    (*Manager()).ChangeStateRun();
     Game().isTouch = false;
     Game().isGamePause = true;
-    States().ChangeStateRun();
+    (*Manager()).ChangeStateRun();
     EXPECT_FALSE(Game().isTouch);
     EXPECT_TRUE(Game().isGamePause);
 }
 
 TEST_F(BoardFixture, EachStateSetsItsGates) {
-    Load(kOneBlock);
+    PlayRows(kOneBlock);
     struct Case {
         GameStates state;
         bool touch, pause;
@@ -41,21 +41,21 @@ TEST_F(BoardFixture, EachStateSetsItsGates) {
                  {GameStates::Hammer, false, true},    {GameStates::Run, true, false},
                  {GameStates::Lose, false, true}};
     for (const auto& c : cases) {
-        States().ChangeState(c.state);
+        (*Manager()).ChangeState(c.state);
         EXPECT_EQ(Game().isTouch, c.touch) << GameStateName(c.state);
         EXPECT_EQ(Game().isGamePause, c.pause) << GameStateName(c.state);
     }
     EXPECT_EQ(Record().loseCount, 1);
-    EXPECT_THROW(States().ChangeState(static_cast<GameStates>(7)), std::out_of_range);
+    EXPECT_THROW((*Manager()).ChangeState(static_cast<GameStates>(7)), std::out_of_range);
 }
 
 TEST_F(BoardFixture, EndingRaisesTheLevelOnceAndMarksTheNextFirstPlay) {
-    Load(kOneBlock);
+    PlayRows(kOneBlock);
     Record().mapLevel = 4;
     Record().currentMap = 4;
     Game()._currentMap = 4;
-    States().ChangeStateEnd();
-    States().ChangeStateEnd();  // the second arrival does nothing
+    (*Manager()).ChangeStateEnd();
+    (*Manager()).ChangeStateEnd();  // the second arrival does nothing
     EXPECT_EQ(Record().mapLevel, 5);
     EXPECT_EQ(Record().currentMap, 5);
     EXPECT_TRUE(Record().IsFirstTimePlayingCurrentLevel);
@@ -63,37 +63,36 @@ TEST_F(BoardFixture, EndingRaisesTheLevelOnceAndMarksTheNextFirstPlay) {
 }
 
 TEST_F(BoardFixture, EndGameWithBlocksLeftDoesNothingAndAnEmptyListWinsHalfASecondLater) {
-    Load(kOneBlock);
-    States().EndGame();
+    PlayRows(kOneBlock);
+    (*Manager()).EndGame();
     Frames(60);
-    EXPECT_EQ(States()._state, GameStates::Start);
-    States().lsBlock->clear();
-    States().EndGame();
+    EXPECT_EQ((*Manager())._state, GameStates::Start);
+    (*Manager()).lsBlock->clear();
+    (*Manager()).EndGame();
     Frames(29);
-    EXPECT_EQ(States()._state, GameStates::Start);
+    EXPECT_EQ((*Manager())._state, GameStates::Start);
     Frames(1);
-    EXPECT_EQ(States()._state, GameStates::End);
+    EXPECT_EQ((*Manager())._state, GameStates::End);
 }
 
 TEST_F(BoardFixture, ALevelWithoutBlocksNeverEnds) {
-    Load(kNoBlock);
-    EXPECT_TRUE(States().lsBlock->empty());
+    PlayRows(kNoBlock);
+    EXPECT_TRUE((*Manager()).lsBlock->empty());
     Frames(120);
-    EXPECT_EQ(States()._state, GameStates::Start);
+    EXPECT_EQ((*Manager())._state, GameStates::Start);
 }
 
 TEST_F(BoardFixture, LevelPathsAndTheFirstPlayFlag) {
     EXPECT_EQ(GameManager::LevelPath(1), "Levels/1");
     EXPECT_EQ(GameManager::LevelPath(12), "Levels/12");
-    store.SetString("UserData", R"({"IsFirstTimePlayingCurrentLevel":true})");
     sg::LogCapture log;
-    Load(kOneBlock);
+    PlayRows(kOneBlock, [](UserData& user) { user.IsFirstTimePlayingCurrentLevel = true; });
     EXPECT_FALSE(Record().IsFirstTimePlayingCurrentLevel);
     EXPECT_EQ(log.Count("Đang Level: 1"), 1);
 }
 
 TEST_F(BoardFixture, ResetReloadsAfterTheFrameAndKeepsLaterChanges) {
-    Load(kOneBlock);
+    PlayRows(kOneBlock);
     sg::Ref<GameManager> first = &Game();
     Game().Reset();
     Record().isActiveNotiDerHeart = true;  // code after the call still runs
@@ -101,15 +100,18 @@ TEST_F(BoardFixture, ResetReloadsAfterTheFrameAndKeepsLaterChanges) {
     Frames(1);
     EXPECT_FALSE(first);
     EXPECT_TRUE(Record().isActiveNotiDerHeart);
-    EXPECT_EQ(States()._state, GameStates::Start);
+    EXPECT_EQ((*Manager())._state, GameStates::Start);
 }
 
 TEST_F(BoardFixture, AMissingLevelIsLoggedAndNothingIsPlaced) {
-    sg::Assets::SetOverride("Levels/", levelFile.string() + ".missing");
+    sg::Prefs::SetStore(&store);
+    sg::Assets::SetOverride("Levels/", "/no/such/level.json");
+    engine.emplace(sg::WallClock::Virtual(1767268800));
+    ASSERT_TRUE(SetUpGame());
     sg::LogCapture log;
     engine->LoadSceneNow(GameScenes::Game);
     EXPECT_EQ(log.Count("No level can be placed at \"Levels/1\"", sg::LogLevel::Error), 1);
-    EXPECT_FALSE(States().level);
+    EXPECT_FALSE(Manager()->level);
 }
 
 namespace {
@@ -123,11 +125,11 @@ class UIUnLockNewItem : public UIElement {
 }  // namespace
 
 TEST_F(BoardFixture, OneUnlockPopupPerLevelStartAndOncePerItem) {
-    Load(kOneBlock);
+    PlayRows(kOneBlock);
     engine->activeScene().CreateRoot("popup")->AddComponent<UIUnLockNewItem>();
     EXPECT_FALSE(Game().TryShowUnlock(2));  // nothing unlocks at level 2
     EXPECT_TRUE(Game().TryShowUnlock(3));   // the refill-hearts booster
-    EXPECT_EQ(States()._state, GameStates::PauseGame);
+    EXPECT_EQ((*Manager())._state, GameStates::PauseGame);
     EXPECT_TRUE(UserData::IsUnlockShown(EUnlock::RefillHearts));
     EXPECT_EQ(GameUI::Instance()->ShownNames(), std::vector<std::string>{"UIUnLockNewItem"});
     EXPECT_FALSE(Game().TryShowUnlock(3));  // already shown in this process
