@@ -1,0 +1,134 @@
+// SdlMixerBackend.cpp: clips are converted once to the device's format and kept while they
+// may sound; each voice is a mixer channel, told apart from a later voice on the same channel.
+#include "app/audio/SdlMixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/audio/AudioClip.h"
+
+namespace slidegate {
+namespace {
+constexpr int kChannels = 32;
+int ToMixVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+}
+}  // namespace
+
+SdlMixerBackend::SdlMixerBackend() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error_ = SDL_GetError();
+        return;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        error_ = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+    Mix_AllocateChannels(kChannels);
+    channelVoice_.assign(kChannels, 0);
+    opened_ = true;
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+    if (!opened_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [clip, converted] : converted_)
+        Mix_FreeChunk(converted.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlMixerBackend::ChunkFor(const std::shared_ptr<const sg::AudioClip>& clip) {
+    if (auto it = converted_.find(clip.get()); it != converted_.end()) return it->second.chunk;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->channels()),
+                          clip->sampleRate(), deviceFormat_, static_cast<Uint8>(deviceChannels_),
+                          deviceRate_) < 0)
+        return nullptr;
+    const auto& samples = clip->samples();
+    const int bytes = static_cast<int>(samples.size() * sizeof(std::int16_t));
+    Converted converted;
+    converted.clip = clip;
+    converted.bytes.resize(static_cast<size_t>(bytes) *
+                           static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(converted.bytes.data(), samples.data(), static_cast<size_t>(bytes));
+    cvt.buf = converted.bytes.data();
+    cvt.len = bytes;
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
+    converted.bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : bytes));
+    converted.chunk =
+        Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(converted.bytes.size()));
+    if (!converted.chunk) return nullptr;
+    Mix_Chunk* chunk = converted.chunk;
+    converted_.emplace(clip.get(), std::move(converted));
+    return chunk;
+}
+
+void SdlMixerBackend::ReleaseUnused() {
+    // A clip only this backend still holds, and no channel plays, is freed.
+    for (auto it = converted_.begin(); it != converted_.end();) {
+        bool playing = false;
+        for (int ch = 0; ch < kChannels; ++ch)
+            playing = playing || (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk);
+        if (!playing && it->second.clip.use_count() == 1) {
+            Mix_FreeChunk(it->second.chunk);
+            it = converted_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+sg::VoiceId SdlMixerBackend::Start(std::shared_ptr<const sg::AudioClip> clip,
+                                   const sg::VoiceSettings& settings) {
+    if (!opened_ || !clip || clip->samples().empty()) return 0;
+    ReleaseUnused();
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return 0;
+    const int channel = Mix_PlayChannel(-1, chunk, settings.loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return 0;
+    Mix_Volume(channel, ToMixVolume(settings.volume));
+    const sg::VoiceId voice = nextVoice_++;
+    channelVoice_[static_cast<size_t>(channel)] = voice;
+    return voice;
+}
+
+int SdlMixerBackend::ChannelOf(sg::VoiceId voice) const {
+    if (voice == 0) return -1;
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (channelVoice_[static_cast<size_t>(ch)] == voice) return ch;
+    return -1;
+}
+
+void SdlMixerBackend::SetVolume(sg::VoiceId voice, float volume) {
+    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, ToMixVolume(volume));
+}
+
+void SdlMixerBackend::SetPitch(sg::VoiceId, float) {}
+
+void SdlMixerBackend::Pause(sg::VoiceId voice) {
+    if (int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+}
+
+void SdlMixerBackend::Resume(sg::VoiceId voice) {
+    if (int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
+}
+
+void SdlMixerBackend::Stop(sg::VoiceId voice) {
+    if (int ch = ChannelOf(voice); ch >= 0) {
+        Mix_HaltChannel(ch);
+        channelVoice_[static_cast<size_t>(ch)] = 0;
+    }
+}
+
+bool SdlMixerBackend::IsPlaying(sg::VoiceId voice) const {
+    const int ch = ChannelOf(voice);
+    return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
+}
+
+}  // namespace slidegate

@@ -1,0 +1,55 @@
+// SdlMixerBackend.h: the sound device of the desktop game: voices mixed by SDL2_mixer.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace slidegate {
+
+class SdlMixerBackend final : public sg::AudioBackend {
+  public:
+    /// Opens the audio device; `Opened()` tells whether it worked (a machine without sound
+    /// keeps the game silent rather than stopping it).
+    SdlMixerBackend();
+    ~SdlMixerBackend() override;
+
+    bool Opened() const { return opened_; }
+    const std::string& Error() const { return error_; }
+
+    sg::VoiceId Start(std::shared_ptr<const sg::AudioClip> clip,
+                      const sg::VoiceSettings& settings) override;
+    void SetVolume(sg::VoiceId voice, float volume) override;
+    /// SDL2_mixer plays every clip at its own speed: the pitch is kept but not heard.
+    void SetPitch(sg::VoiceId voice, float pitch) override;
+    void Pause(sg::VoiceId voice) override;
+    void Resume(sg::VoiceId voice) override;
+    void Stop(sg::VoiceId voice) override;
+    bool IsPlaying(sg::VoiceId voice) const override;
+
+  private:
+    struct Converted {
+        std::shared_ptr<const sg::AudioClip> clip;
+        Mix_Chunk* chunk = nullptr;
+        std::vector<unsigned char> bytes;  // the chunk's samples, in the device's format
+    };
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const sg::AudioClip>& clip);
+    /// The mixer channel still playing `voice`, or -1.
+    int ChannelOf(sg::VoiceId voice) const;
+    void ReleaseUnused();
+
+    bool opened_ = false;
+    std::string error_;
+    int deviceRate_ = 44100, deviceChannels_ = 2;
+    unsigned short deviceFormat_ = 0;
+    std::vector<sg::VoiceId> channelVoice_;  // which voice each mixer channel last started
+    std::map<const sg::AudioClip*, Converted> converted_;
+    sg::VoiceId nextVoice_ = 1;
+};
+
+}  // namespace slidegate
