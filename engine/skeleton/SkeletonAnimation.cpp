@@ -95,7 +95,8 @@ TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view name, bo
         Trace::Emit("anim", {{"node", node()->name},
                              {"track", track},
                              {"name", std::string(name)},
-                             {"loop", loop}});
+                             {"loop", loop},
+                             {"skin", skinName_}});
     if (track < 0) {
         Log::Error("Bad animation track " + std::to_string(track) + " on " + node()->Path());
         return nullptr;

@@ -100,7 +100,8 @@ std::optional<std::size_t> TooDeep(std::string_view text) {
     return std::nullopt;
 }
 
-/// Notes positions in text that nlohmann::json has already accepted as valid JSON.
+/// Notes positions in text that nlohmann::json has already accepted as valid JSON, and that
+/// TooDeep has found shallow enough to walk by recursion.
 class SourceScanner {
   public:
     explicit SourceScanner(std::string_view text) : text_(text) {}
@@ -197,6 +198,7 @@ class SourceScanner {
 };
 
 /// Turns byte offsets into the LINE:COL editors show (both from 1, columns in characters).
+/// Offsets asked in increasing order cost one pass over the text in all, even on one long line.
 class TextPlaces {
   public:
     explicit TextPlaces(std::string_view text) : text_(text) {
@@ -205,25 +207,30 @@ class TextPlaces {
             if (text[i] == '\n') lineStarts_.push_back(i + 1);
     }
 
-    std::string LineCol(std::size_t offset) const {
+    std::string LineCol(std::size_t offset) {
         offset = std::clamp(offset, lineStarts_.front(), text_.size());
         auto next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
         std::size_t line = static_cast<std::size_t>(next - lineStarts_.begin());
-        std::size_t col = 1;
-        for (std::size_t i = *(next - 1); i < offset; ++i)
-            col += (static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80;
-        return std::to_string(line) + ":" + std::to_string(col);
+        if (line != line_ || offset < offset_) {
+            line_ = line;
+            offset_ = *(next - 1);
+            col_ = 1;
+        }
+        for (; offset_ < offset; ++offset_)
+            col_ += (static_cast<unsigned char>(text_[offset_]) & 0xC0) != 0x80;
+        return std::to_string(line) + ":" + std::to_string(col_);
     }
 
   private:
     std::string_view text_;
     std::vector<std::size_t> lineStarts_;
+    std::size_t line_ = 0, offset_ = 0, col_ = 1;  // where the last count ended
 };
 
 // ---------------------------------------------------------------------------------------------
 // The words of the format.
 
-constexpr std::string_view kBoardChars = "#O. Prgbypock DW^>v<XL";
+constexpr std::string_view kBoardChars = "#O. PrgbypockDW^>v<XL";
 constexpr std::string_view kFloorChars = ".~_ ";
 constexpr std::array<std::string_view, 8> kSkins = {"red",    "green",  "blue", "yellow",
                                                     "purple", "orange", "cyan", "pink"};
