@@ -7,7 +7,6 @@
 #include "app/render/Hud.h"
 #include "app/render/InterfaceRenderer.h"
 #include "app/render/Palette.h"
-#include "app/render/WorldRenderer.h"
 #include "engine/core/Engine.h"
 
 namespace slidegate {
@@ -21,7 +20,7 @@ ScreenFit FitScreen(sg::Vec2 screen, double w, double h) {
     return fit;
 }
 
-void DrawFrame(cairo_t* cr, int width, int height) {
+void FrameRenderer::Draw(cairo_t* cr, int width, int height) {
     Saved saved(cr);
     SetColor(cr, palette::kBars);
     cairo_paint(cr);
@@ -35,7 +34,7 @@ void DrawFrame(cairo_t* cr, int width, int height) {
     cairo_rectangle(cr, 0, 0, screen.x, screen.y);
     cairo_clip(cr);
     const double now = engine.time().unscaledTime;
-    DrawWorld(cr, screen, now);
+    world_.Draw(cr, screen, now);
     DrawInterface(cr, screen);
     DrawHud(cr, screen, now);
 }

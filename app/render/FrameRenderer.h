@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include "app/render/WorldRenderer.h"
 #include "engine/core/Math.h"
 
 namespace slidegate {
@@ -15,8 +16,14 @@ struct ScreenFit {
 };
 ScreenFit FitScreen(sg::Vec2 screen, double imageWidth, double imageHeight);
 
-/// Draws the running engine's current frame over the whole image of that size (bars where the
-/// screen's shape leaves room).
-void DrawFrame(cairo_t* cr, int imageWidth, int imageHeight);
+class FrameRenderer {
+  public:
+    /// Draws the running engine's current frame over the whole image of that size (bars where
+    /// the screen's shape leaves room).
+    void Draw(cairo_t* cr, int imageWidth, int imageHeight);
+
+  private:
+    WorldRenderer world_;
+};
 
 }  // namespace slidegate

@@ -1,8 +1,6 @@
 // FrameSurface.cpp
 #include "app/render/FrameSurface.h"
 
-#include "app/render/FrameRenderer.h"
-
 namespace slidegate {
 
 FrameSurface::~FrameSurface() {
@@ -17,7 +15,7 @@ void FrameSurface::Draw(int width, int height) {
         height_ = height;
     }
     cairo_t* cr = cairo_create(surface_);
-    DrawFrame(cr, width, height);
+    renderer_.Draw(cr, width, height);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
 }

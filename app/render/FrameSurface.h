@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/render/FrameRenderer.h"
+
 namespace slidegate {
 
 class FrameSurface {
@@ -29,6 +31,7 @@ class FrameSurface {
     bool WritePng(const std::filesystem::path& file, std::string& error) const;
 
   private:
+    FrameRenderer renderer_;
     cairo_surface_t* surface_ = nullptr;
     int width_ = 0, height_ = 0;
 };

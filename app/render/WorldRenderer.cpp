@@ -123,13 +123,24 @@ float LockClosedness(const LockDoor* lock) {
     return std::clamp((lock->Label->localScale().y - 1.f) / 0.6f, 0.f, 1.f);
 }
 
-void DrawBoard(cairo_t* cr, Level& level, double now) {
-    BoardScan scan = Scan(*level.node());
+/// What never moves: the floor, sand, walls and stones.
+void DrawStill(cairo_t* cr, Level& level, const BoardScan& scan) {
     const LevelFile* file = level.file.get();
     if (file) InFrame(cr, *level.node(), [&] { DrawFloor(cr, *file); });
-
     for (const auto& p : scan.Kind("Sand"))
         InFrame(cr, *p.node, [&] { DrawSand(cr, p.piece->startCol, p.piece->startRow); });
+    if (file) {
+        std::vector<LevelCell> walls;
+        for (const auto& p : scan.Kind("Wall"))
+            walls.push_back({p.piece->startCol, p.piece->startRow});
+        InFrame(cr, *level.node(), [&] { DrawWalls(cr, *file, walls); });
+    }
+    for (const auto& p : scan.Kind("Stone"))
+        InFrame(cr, *p.node, [&] { DrawStone(cr, p.piece->startCol, p.piece->startRow); });
+}
+
+/// Everything that can change from frame to frame, over the still layer.
+void DrawMoving(cairo_t* cr, const BoardScan& scan, double now) {
     for (const auto& p : scan.Kind("Button")) {
         auto* button = p.node->GetComponent<ButtonLockDoor>();
         const bool pressed = button && LockClosedness(button->lockDoor.get()) < 0.5f;
@@ -148,14 +159,6 @@ void DrawBoard(cairo_t* cr, Level& level, double now) {
         const float closed = LockClosedness(p.node->GetComponent<LockDoor>());
         InFrame(cr, *p.node, [&] { DrawLockBars(cr, closed); });
     }
-    if (file) {
-        std::vector<LevelCell> walls;
-        for (const auto& p : scan.Kind("Wall"))
-            walls.push_back({p.piece->startCol, p.piece->startRow});
-        InFrame(cr, *level.node(), [&] { DrawWalls(cr, *file, walls); });
-    }
-    for (const auto& p : scan.Kind("Stone"))
-        InFrame(cr, *p.node, [&] { DrawStone(cr, p.piece->startCol, p.piece->startRow); });
     for (const auto& p : scan.Kind("Spike"))
         if (sg::Node* art = ArtOf(*p.node)) InFrame(cr, *art, [&] { DrawSpike(cr); });
     for (const auto& p : scan.Kind("Spring")) {
@@ -213,22 +216,72 @@ sg::Vec2 ViewCentre(sg::Camera& camera) {
     return camera.node()->position().xy();
 }
 
+void DrawSky(cairo_t* cr, const cairo_matrix_t& screenMatrix, sg::Vec2 screen) {
+    Saved saved(cr);
+    cairo_set_matrix(cr, &screenMatrix);
+    VerticalGradient(cr, 0, screen.y, palette::kSkyTop, palette::kSkyBottom);
+    cairo_rectangle(cr, 0, 0, screen.x, screen.y);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
-void DrawWorld(cairo_t* cr, sg::Vec2 screen, double now) {
-    VerticalGradient(cr, 0, screen.y, palette::kSkyTop, palette::kSkyBottom);
-    cairo_paint(cr);
+WorldRenderer::~WorldRenderer() {
+    if (still_) cairo_surface_destroy(still_);
+}
+
+void WorldRenderer::Draw(cairo_t* cr, sg::Vec2 screen, double now) {
+    Saved saved(cr);
+    cairo_matrix_t screenMatrix;
+    cairo_get_matrix(cr, &screenMatrix);
     sg::Camera* camera = sg::Camera::main();
     auto* level = sg::Engine::Current().FindObjectOfType<Level>();
-    if (!camera || !level || camera->orthographicSize <= 0) return;
+    const bool board = camera && level && camera->orthographicSize > 0;
+    cairo_matrix_t view = screenMatrix;
+    if (board) {
+        const double ppu = screen.y / (2.0 * camera->orthographicSize);
+        const sg::Vec2 eye = ViewCentre(*camera);
+        cairo_translate(cr, screen.x / 2, screen.y / 2);
+        cairo_scale(cr, ppu, -ppu);
+        cairo_translate(cr, -eye.x, -eye.y);
+        cairo_get_matrix(cr, &view);
+    }
+    const BoardScan scan = board ? Scan(*level->node()) : BoardScan{};
 
-    Saved saved(cr);
-    const double ppu = screen.y / (2.0 * camera->orthographicSize);
-    const sg::Vec2 eye = ViewCentre(*camera);
-    cairo_translate(cr, screen.x / 2, screen.y / 2);
-    cairo_scale(cr, ppu, -ppu);
-    cairo_translate(cr, -eye.x, -eye.y);
-    DrawBoard(cr, *level, now);
+    // The sky and the still board are drawn once into an image of the target's size and copied
+    // every frame, until the view, the target's size or the board changes.
+    cairo_surface_t* target = cairo_get_target(cr);
+    const StillKey key{
+        cairo_image_surface_get_width(target),
+        cairo_image_surface_get_height(target),
+        scan.Kind("Wall").size() + scan.Kind("Stone").size() + scan.Kind("Sand").size(),
+        {screenMatrix.xx, screenMatrix.yy, screenMatrix.x0, screenMatrix.y0, view.xx, view.yx,
+         view.xy, view.yy, view.x0, view.y0}};
+    sg::Node* levelNode = board ? level->node() : nullptr;
+    if (key.width <= 0 || key.height <= 0) {  // not an image: draw it all every time
+        DrawSky(cr, screenMatrix, screen);
+        if (board) DrawStill(cr, *level, scan);
+    } else {
+        if (!still_ || !(key == stillKey_) || stillLevel_.get() != levelNode) {
+            if (still_) cairo_surface_destroy(still_);
+            still_ = cairo_surface_create_similar_image(target, CAIRO_FORMAT_RGB24, key.width,
+                                                        key.height);
+            cairo_t* layer = cairo_create(still_);
+            DrawSky(layer, screenMatrix, screen);
+            if (board) {
+                cairo_set_matrix(layer, &view);
+                DrawStill(layer, *level, scan);
+            }
+            cairo_destroy(layer);
+            stillKey_ = key;
+            stillLevel_ = levelNode;
+        }
+        Saved copy(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, still_, 0, 0);
+        cairo_paint(cr);
+    }
+    if (board) DrawMoving(cr, scan, now);
 }
 
 }  // namespace slidegate
