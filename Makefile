@@ -9,7 +9,7 @@ deps:
 	@bash scripts/install-deps
 
 build: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSLIDEGATE_WERROR=ON >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSLIDEGATE_WERROR=ON -DSLIDEGATE_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 play: build
@@ -19,6 +19,11 @@ test: deps
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DSLIDEGATE_WERROR=ON -DSLIDEGATE_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSLIDEGATE_WERROR=ON -DSLIDEGATE_TESTS=OFF -DSLIDEGATE_BENCH=ON >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target slidegate_bench
+	@build-bench/slidegate_bench
 
 format:
 	@find app engine game sdk tests tools -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs clang-format -i

@@ -69,6 +69,10 @@ int RunCli(int argc, char** argv) {
         command->add_option("--seed", sim.session.seed, "Seed of every random choice");
         command->add_option("--screen", screen, "Screen size in pixels, WxH");
         command->add_flag("--offline", sim.session.offline, "The device reports no network");
+        command->add_option("--remote-config", sim.session.remoteConfigUrl,
+                            "Where remote configuration is fetched from (file:// or http://)");
+        command->add_flag("--analytics-unavailable", sim.session.analyticsUnavailable,
+                          "The analytics SDK's dependency check fails");
         command->add_flag("--trace", sim.trace, "Print every event as a JSON line");
         command->add_flag("--quiet", sim.quiet, "Print nothing but errors");
         command->add_flag("--dev", sim.session.dev, "Developer shortcuts (the space key)");

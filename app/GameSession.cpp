@@ -5,6 +5,7 @@
 
 #include "app/DataDir.h"
 #include "engine/asset/Assets.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reachability.h"
 #include "engine/record/Fields.h"
@@ -13,6 +14,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/UserData.h"
 #include "game/scenes/GameSetup.h"
+#include "sdk/Setup.h"
 
 namespace slidegate {
 namespace {
@@ -59,8 +61,19 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     sg::Assets::SetRoot(options.assets.empty() ? std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS)
                                                : options.assets);
     if (options.levelFile) sg::Assets::SetOverride("Levels/", *options.levelFile);
+    // The sound clips are synthesised at build time into their own folder.
+    sg::SetAudioSearchRoots({SLIDEGATE_GENERATED_ASSETS});
     sg::Random::Seed(options.seed);
-    sg::Reachability::SetOverride(options.offline ? std::optional<bool>(false) : std::nullopt);
+    sdk::Setup({dataDir_,
+                options.remoteConfigUrl.empty() ? sdk::DefaultRemoteConfigUrl(sg::Assets::Root())
+                                                : options.remoteConfigUrl,
+                !options.analyticsUnavailable});
+    // A headless run decides the network itself; the window asks the device.
+    if (options.virtualClock)
+        sg::Reachability::SetOverride(!options.offline);
+    else if (options.offline)
+        sg::Reachability::SetOverride(false);
+    Game::DevShortcuts = options.dev;
 
     engine_ = std::make_unique<sg::Engine>(
         options.virtualClock ? sg::WallClock::Virtual(options.clockUnix) : sg::WallClock::Real());
@@ -74,6 +87,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
 }
 
 GameSession::~GameSession() {
+    sdk::Shutdown();
     engine_.reset();
     Game::Shutdown();
     UserData::shownUnlocks.clear();

@@ -26,6 +26,8 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     bool offline = false;
     bool dev = false;
+    std::string remoteConfigUrl;        // empty: the build's own server file
+    bool analyticsUnavailable = false;  // the analytics SDK's dependency check fails
 };
 
 class GameSession {

@@ -14,6 +14,8 @@
 #include "game/board/Piece.h"
 #include "game/frame/Game.h"
 #include "game/frame/UserData.h"
+#include "game/lives/EnergyManager.h"
+#include "game/lives/HeartManager.h"
 #include "game/ui/GameUI.h"
 
 namespace slidegate {
@@ -70,6 +72,13 @@ sg::Json TakeSnapshot() {
     if (Game::Data) out["record"] = sg::ToJson(Game::Data->Load<UserData>());
     if (manager && manager->level) AddBoard(out, *manager);
     if (auto* ui = engine.FindObjectOfType<GameUI>()) out["panels"] = ui->ShownNames();
+    if (auto* energy = engine.FindObjectOfType<EnergyManager>())
+        out["energy"] = {{"energy", energy->GetEnergy()},
+                         {"timeLeft", energy->GetTimeLeft()},
+                         {"infinite", energy->IsInfiniteEnergy()}};
+    if (auto* hearts = engine.FindObjectOfType<HeartManager>())
+        out["hearts"] = {{"current", hearts->data().currentHearts},
+                         {"max", hearts->data().currentMaxHearts}};
     return out;
 }
 

@@ -6,7 +6,8 @@
 namespace slidegate {
 
 /// scene, play state and gates, time scale, wall clock, the live progress record, and the
-/// board's pieces, lock doors and blocks left when a level is placed.
+/// board's pieces, lock doors and blocks left when a level is placed, and the energy and
+/// hearts while their managers are in the scene.
 sg::Json TakeSnapshot();
 
 }  // namespace slidegate

@@ -9,7 +9,7 @@ namespace sg {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     /// Returns an id for Remove.
@@ -26,10 +26,11 @@ public:
     /// A listener may add or remove listeners; those changes apply from the next Invoke.
     void Invoke(Args... args) const {
         auto listeners = listeners_;
-        for (auto& [id, listener] : listeners) listener(args...);
+        for (auto& [id, listener] : listeners)
+            listener(args...);
     }
 
-private:
+  private:
     std::vector<std::pair<int, Listener>> listeners_;
     int nextId_ = 1;
 };

@@ -27,7 +27,9 @@ void Random::Seed(std::uint64_t seed) {
     Next();
 }
 
-std::uint64_t Random::seed() { return S().seed; }
+std::uint64_t Random::seed() {
+    return S().seed;
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
@@ -35,6 +37,8 @@ int Random::Range(int min, int maxExclusive) {
     return min + static_cast<int>(Next() % span);
 }
 
-double Random::Value() { return Next() / 4294967296.0; }
+double Random::Value() {
+    return Next() / 4294967296.0;
+}
 
 }  // namespace sg

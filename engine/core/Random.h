@@ -6,7 +6,7 @@
 namespace sg {
 
 class Random {
-public:
+  public:
     static void Seed(std::uint64_t seed);
     static std::uint64_t seed();
     /// An integer in [min, maxExclusive); min when the range is empty.

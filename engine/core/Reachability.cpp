@@ -18,7 +18,11 @@ bool Reachability::IsReachable() {
     return S().probe ? S().probe() : true;
 }
 
-void Reachability::SetProbe(std::function<bool()> probe) { S().probe = std::move(probe); }
-void Reachability::SetOverride(std::optional<bool> reachable) { S().override = reachable; }
+void Reachability::SetProbe(std::function<bool()> probe) {
+    S().probe = std::move(probe);
+}
+void Reachability::SetOverride(std::optional<bool> reachable) {
+    S().override = reachable;
+}
 
 }  // namespace sg

@@ -7,7 +7,7 @@
 namespace sg {
 
 class Reachability {
-public:
+  public:
     /// The device's own report, unless an override (the headless runner's `net`) is set.
     static bool IsReachable();
     /// How the platform asks the device; without a probe the network counts as reachable.

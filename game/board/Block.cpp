@@ -5,26 +5,16 @@
 
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
-#include "game/audio/AudioManager.h"
 #include "game/board/Devices.h"
 #include "game/board/GameManager.h"
 #include "game/board/LevelMananger.h"
 #include "game/board/Piece.h"
+#include "game/board/Probing.h"
 #include "game/frame/UserData.h"
 #include "game/lives/HeartManager.h"
 #include "game/ui/GameUI.h"
 
 namespace slidegate {
-namespace {
-
-constexpr int kMaxSpringTurns = 4;
-
-AudioManager* Audio() {
-    return AudioManager::instance.get();
-}
-
-}  // namespace
-
 void Block::Awake() {
     if (sg::Node* child = node()->Find("SquareBlock"))
         if (auto* square = child->GetComponentInChildren<SquareBlock>(true))
@@ -79,11 +69,7 @@ bool Block::Probe(sg::Vec2 direction) {
     const auto hits = sg::Physics::RaycastAll(own, direction, 0.5f * gridSize, obstacleLayer);
     for (const auto& h : hits) {
         if (h.collider->node() == node()) continue;
-        // The sand this block stands on and has recorded does not hide what lies beyond it.
-        auto* sand = h.collider->node()->GetComponent<Sand>();
-        if (sand && lastSand.get() == sand &&
-            sg::Vec2::Distance(own, sand->node()->position().xy()) <= 0.01f)
-            continue;
+        if (IsRecordedSandUnderfoot(h, lastSand.get(), own)) continue;
         first = &h;
         break;
     }
@@ -139,17 +125,7 @@ bool Block::HandleSpringCollision(const sg::RaycastHit& hit) {
 }
 
 bool Block::HandleSpikeCollision(const sg::RaycastHit& hit) {
-    if (auto* audio = Audio()) audio->PushEntity();
-    auto* spike = hit.collider->node()->GetComponent<Spike>();
-    if (!spike || !Body()) return true;
-    LevelMananger::Instance()->ChangeStatePauseGame();
-    if (auto* audio = Audio()) audio->Faild();
-    const std::string skin = Body()->skinName();
-    if (skin.empty()) return true;
-    spike->SetSkin(skin);
-    Piece::Hide(node());
-    spike->StartAnim(currentDirection, [this] { DecreaseHeart(); });
-    return true;
+    return EnterSpike(hit, node(), Body(), currentDirection, [this] { DecreaseHeart(); });
 }
 
 bool Block::HandleDoorCollision(const sg::RaycastHit& hit) {
@@ -209,11 +185,7 @@ void Block::PlayAnimation(sg::SkeletonAnimation* skeleton, int track, const std:
 
 void Block::PlayImpactAnimation(sg::Vec2 direction, std::function<void()> onComplete) {
     if (impactAnim) impactAnim->node()->SetPosition(node()->position());
-    const char* name = SameDirection(direction, {-1, 0})   ? "impact_L"
-                       : SameDirection(direction, {1, 0})  ? "impact_R"
-                       : SameDirection(direction, {0, 1})  ? "impact_T"
-                       : SameDirection(direction, {0, -1}) ? "impact_B"
-                                                           : nullptr;
+    const char* name = ImpactName(direction);
     if (!name) return;
     PlayAnimation(Body(), 0, name, false, onComplete);
     PlayAnimation(Body(), 1, "emoji_cry", true, nullptr);

@@ -10,6 +10,7 @@
 #include "game/board/LevelMananger.h"
 #include "game/frame/Game.h"
 #include "game/frame/UserData.h"
+#include "game/lives/EnergyManager.h"
 #include "game/lives/HeartManager.h"
 #include "game/ui/GameUI.h"
 
@@ -124,6 +125,9 @@ int GameManager::Coin() const {
 }
 int GameManager::MapLevel() const {
     return userData->mapLevel;
+}
+bool GameManager::TryUseEnergy() {
+    return EnergyManager::Instance()->TryUseEnergy();
 }
 
 void GameManager::BooterHammer(bool status) {

@@ -58,6 +58,8 @@ class GameManager : public Singleton<GameManager> {
     void SetStatus(bool status);
     int Coin() const;
     int MapLevel() const;
+    /// Spends one energy to start a level (EnergyManager::TryUseEnergy).
+    bool TryUseEnergy();
 
     void BooterHammer(bool status);
     void ActiveButton();

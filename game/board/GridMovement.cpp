@@ -6,7 +6,6 @@
 #include "engine/core/Node.h"
 #include "engine/physics/Layers.h"
 #include "engine/tween/Tweens.h"
-#include "game/audio/AudioManager.h"
 #include "game/board/Block.h"
 #include "game/board/BoardLayers.h"
 #include "game/board/Devices.h"
@@ -14,20 +13,11 @@
 #include "game/board/Level.h"
 #include "game/board/LevelMananger.h"
 #include "game/board/Piece.h"
+#include "game/board/Probing.h"
 #include "game/frame/UserData.h"
 #include "game/lives/HeartManager.h"
 
 namespace slidegate {
-namespace {
-
-constexpr int kMaxSpringTurns = 4;
-
-AudioManager* Audio() {
-    return AudioManager::instance.get();
-}
-
-}  // namespace
-
 void GridMovement::Start() {
     if (node()->parent() && node()->parent()->parent())
         gridSize = node()->parent()->parent()->localScale().x;
@@ -112,10 +102,7 @@ bool GridMovement::Probe(sg::Vec2 direction) {
     // The sand this piece stands on and has recorded does not hide what lies beyond it.
     sg::RaycastHit hit;
     for (const auto& h : sg::Physics::RaycastAll(own, direction, 0.5f * gridSize, obstacleLayer)) {
-        auto* sand = h.collider->node()->GetComponent<Sand>();
-        if (sand && lastSand.get() == sand &&
-            sg::Vec2::Distance(own, sand->node()->position().xy()) <= 0.01f)
-            continue;
+        if (IsRecordedSandUnderfoot(h, lastSand.get(), own)) continue;
         hit = h;
         break;
     }
@@ -210,17 +197,7 @@ bool GridMovement::HandleSpringCollision(const sg::RaycastHit& hit) {
 }
 
 bool GridMovement::HandleSpikeCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {
-    if (auto* audio = Audio()) audio->PushEntity();
-    auto* spike = hit.collider->node()->GetComponent<Spike>();
-    if (!spike || !Body()) return true;
-    LevelMananger::Instance()->ChangeStatePauseGame();
-    if (auto* audio = Audio()) audio->Faild();
-    const std::string skin = Body()->skinName();
-    if (skin.empty()) return true;
-    spike->SetSkin(skin);
-    Piece::Hide(node());
-    spike->StartAnim(direction, [this] { DecreaseHeart(); });
-    return true;
+    return EnterSpike(hit, node(), Body(), direction, [this] { DecreaseHeart(); });
 }
 
 bool GridMovement::HandleDoorCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {
@@ -298,24 +275,16 @@ void GridMovement::PlayMoveAnimation(sg::Vec2 direction) {
     body->SetAnimation(1, "emoji_angry", true);
 }
 
-namespace {
-
-const char* ImpactName(sg::Vec2 direction) {
-    return SameDirection(direction, {-1, 0})   ? "impact_L"
-           : SameDirection(direction, {1, 0})  ? "impact_R"
-           : SameDirection(direction, {0, 1})  ? "impact_T"
-           : SameDirection(direction, {0, -1}) ? "impact_B"
-                                               : nullptr;
-}
-
-}  // namespace
-
-void GridMovement::PlayImpactAnimation(sg::Vec2 direction) {
-    if (!skeletonImpact) return;
+const char* GridMovement::ResetImpact(sg::Vec2 direction) {
+    if (!skeletonImpact) return nullptr;
     skeletonImpact->ClearTracks();
     skeletonImpact->SetToSetupPose();
     skeletonImpact->node()->SetLocalEulerAngles({0, 0, 0});
-    const char* name = ImpactName(direction);
+    return ImpactName(direction);
+}
+
+void GridMovement::PlayImpactAnimation(sg::Vec2 direction) {
+    const char* name = ResetImpact(direction);
     if (!name) return;
     const float rotation = SameDirection(direction, {-1, 0})  ? -90.f
                            : SameDirection(direction, {1, 0}) ? 90.f
@@ -327,11 +296,7 @@ void GridMovement::PlayImpactAnimation(sg::Vec2 direction) {
 }
 
 void GridMovement::PlayImpactAnimationWall(sg::Vec2 direction) {
-    if (!skeletonImpact) return;
-    skeletonImpact->ClearTracks();
-    skeletonImpact->SetToSetupPose();
-    skeletonImpact->node()->SetLocalEulerAngles({0, 0, 0});
-    const char* name = ImpactName(direction);
+    const char* name = ResetImpact(direction);
     if (!name) return;
     const sg::Vec3 euler = SameDirection(direction, {-1, 0})   ? sg::Vec3{0, 180, 0}
                            : SameDirection(direction, {0, 1})  ? sg::Vec3{0, 0, 90}

@@ -63,6 +63,8 @@ class GridMovement : public sg::Component {
     bool HandleWallCollision(sg::Vec2 direction);
     bool BlockArriving(sg::Vec2 cell) const;
     sg::SkeletonAnimation* Body() const;
+    /// Clears the impact skeleton and its turn; returns the body's impact animation, if any.
+    const char* ResetImpact(sg::Vec2 direction);
 
     int springTurns_ = 0;  // turns taken in the current probe (two springs facing each other)
 };

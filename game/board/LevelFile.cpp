@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/record/JsonSource.h"
+
 namespace slidegate {
 
 using Json = nlohmann::ordered_json;
@@ -29,203 +31,15 @@ char LevelFile::FloorAt(int col, int row) const {
 
 namespace {
 
-// ---------------------------------------------------------------------------------------------
-// Where things are written. nlohmann::json keeps no positions, so once the text is known to be
-// valid JSON a second, lighter pass notes where each value, member key and string character is.
+using sg::CharAt;
+using sg::ItemAt;
+using sg::SourceMember;
+using sg::SourceValue;
+using sg::TextPlaces;
+using sg::Utf8Length;
 
-struct SourceMember;
-
-/// Where one JSON value is written, as byte offsets into the file's text.
-struct SourceValue {
-    std::size_t at = 0;                 ///< the value's first character
-    std::vector<std::size_t> chars;     ///< a string: where each of its characters is written
-    std::vector<SourceValue> items;     ///< an array's elements
-    std::vector<SourceMember> members;  ///< an object's members as written, repeats included
-};
-
-struct SourceMember {
-    std::string key;
-    std::size_t keyAt = 0;
-    SourceValue value;
-};
-
-// Both passes read the same text, so an index is always in range; the fall-backs only keep a
-// mistake from reading past the end.
-
-/// Where item `i` of an array is written.
-const SourceValue& ItemAt(const SourceValue& array, std::size_t i) {
-    return i < array.items.size() ? array.items[i] : array;
-}
-
-/// Where character `i` of a string is written.
-std::size_t CharAt(const SourceValue& string, std::size_t i) {
-    return i < string.chars.size() ? string.chars[i] : string.at;
-}
-
-std::size_t BomLength(std::string_view text) {
-    return text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-}
-
-/// Bytes in the UTF-8 sequence that starts with `lead`.
-std::size_t Utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    return 4;
-}
-
-/// Level files nest four deep. nlohmann::json copies nested values recursively while it
-/// parses, so a file nesting thousands deep would exhaust the stack: it is refused first.
+/// Level files nest four deep; anything deeper than this is refused before it is parsed.
 constexpr int kMaxNesting = 32;
-
-/// Where the text first opens more than kMaxNesting arrays and objects, if it does.
-std::optional<std::size_t> TooDeep(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > kMaxNesting) return i;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return std::nullopt;
-}
-
-/// Notes positions in text that nlohmann::json has already accepted as valid JSON, and that
-/// TooDeep has found shallow enough to walk by recursion.
-class SourceScanner {
-  public:
-    explicit SourceScanner(std::string_view text) : text_(text) {}
-
-    SourceValue Scan() {
-        pos_ = BomLength(text_);
-        return Value();
-    }
-
-  private:
-    SourceValue Value() {
-        SkipSpace();
-        SourceValue value;
-        value.at = pos_;
-        if (Peek() == '"') {
-            value.chars = StringChars();
-        } else if (Peek() == '[') {
-            ++pos_;
-            while (pos_ < text_.size() && !Take(']')) {
-                value.items.push_back(Value());
-                Take(',');
-            }
-        } else if (Peek() == '{') {
-            ++pos_;
-            while (pos_ < text_.size() && !Take('}')) {
-                SourceMember member;
-                member.keyAt = pos_;
-                StringChars();
-                member.key = KeyText(text_.substr(member.keyAt, pos_ - member.keyAt));
-                Take(':');
-                member.value = Value();
-                value.members.push_back(std::move(member));
-                Take(',');
-            }
-        } else {
-            SkipScalar();
-        }
-        return value;
-    }
-
-    /// The key as nlohmann::json decodes it, so the two passes agree on escapes.
-    static std::string KeyText(std::string_view literal) {
-        Json key = Json::parse(literal, nullptr, false);
-        return key.is_string() ? key.get<std::string>() : std::string();
-    }
-
-    char Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
-
-    /// Skips white space, then `c` if it is next.
-    bool Take(char c) {
-        SkipSpace();
-        if (Peek() != c) return false;
-        ++pos_;
-        return true;
-    }
-
-    void SkipSpace() {
-        while (pos_ < text_.size() &&
-               (Peek() == ' ' || Peek() == '\t' || Peek() == '\n' || Peek() == '\r'))
-            ++pos_;
-    }
-
-    void SkipScalar() {
-        while (pos_ < text_.size() &&
-               std::string_view(",]} \t\r\n").find(Peek()) == std::string_view::npos)
-            ++pos_;
-    }
-
-    /// Consumes a string literal; returns where each character of its value is written (an
-    /// escape, or a whole UTF-8 sequence, is one character).
-    std::vector<std::size_t> StringChars() {
-        std::vector<std::size_t> chars;
-        ++pos_;
-        while (pos_ < text_.size() && text_[pos_] != '"') {
-            chars.push_back(pos_);
-            pos_ += text_[pos_] == '\\' ? EscapeLength()
-                                        : Utf8Length(static_cast<unsigned char>(text_[pos_]));
-        }
-        ++pos_;
-        return chars;
-    }
-
-    /// Length of the escape at pos_; a \u high surrogate takes its low half along with it.
-    std::size_t EscapeLength() const {
-        if (pos_ + 1 >= text_.size() || text_[pos_ + 1] != 'u') return 2;
-        unsigned unit = 0;
-        std::string_view hex = text_.substr(pos_ + 2, 4);
-        std::from_chars(hex.data(), hex.data() + hex.size(), unit, 16);
-        return unit >= 0xD800 && unit <= 0xDBFF ? 12 : 6;
-    }
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
-
-/// Turns byte offsets into the LINE:COL editors show (both from 1, columns in characters).
-/// Offsets asked in increasing order cost one pass over the text in all, even on one long line.
-class TextPlaces {
-  public:
-    explicit TextPlaces(std::string_view text) : text_(text) {
-        lineStarts_.push_back(BomLength(text));
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (text[i] == '\n') lineStarts_.push_back(i + 1);
-    }
-
-    std::string LineCol(std::size_t offset) {
-        offset = std::clamp(offset, lineStarts_.front(), text_.size());
-        auto next = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset);
-        std::size_t line = static_cast<std::size_t>(next - lineStarts_.begin());
-        if (line != line_ || offset < offset_) {
-            line_ = line;
-            offset_ = *(next - 1);
-            col_ = 1;
-        }
-        for (; offset_ < offset; ++offset_)
-            col_ += (static_cast<unsigned char>(text_[offset_]) & 0xC0) != 0x80;
-        return std::to_string(line) + ":" + std::to_string(col_);
-    }
-
-  private:
-    std::string_view text_;
-    std::vector<std::size_t> lineStarts_;
-    std::size_t line_ = 0, offset_ = 0, col_ = 1;  // where the last count ended
-};
 
 // ---------------------------------------------------------------------------------------------
 // The words of the format.
@@ -298,7 +112,11 @@ std::string CellName(LevelCell cell) {
 }
 
 std::string Quote(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    // Appended piece by piece: GCC 12 warns falsely on "literal" + string here (-Wrestrict).
+    std::string quoted(1, '"');
+    quoted.append(text);
+    quoted.push_back('"');
+    return quoted;
 }
 
 std::string Count(std::size_t n, std::string_view thing) {
@@ -515,8 +333,7 @@ class LevelReader {
                 level.timeCountDown = *seconds;
             else
                 Report(m->source->at,
-                       "timeCountDown must be a whole number of seconds above 0, "
-                       "found " +
+                       "timeCountDown must be a whole number of seconds above 0, found " +
                            Found(*m->value));
         }
         if (const Member* m = Find(members, "name")) {
@@ -722,10 +539,9 @@ class LevelReader {
         if (const Member* m = Find(members, "moveDuration")) {
             piece.moveDuration = PositiveFloat(*m->value);
             if (!piece.moveDuration)
-                Report(m->source->at, context +
-                                          "moveDuration must be a number of seconds above "
-                                          "0, found " +
-                                          Found(*m->value));
+                Report(m->source->at,
+                       context + "moveDuration must be a number of seconds above 0, found " +
+                           Found(*m->value));
         }
         if (gridOk_) {
             char c = level.BoardAt(cell.col, cell.row);
@@ -796,16 +612,19 @@ class LevelReader {
         }
     }
 
-    /// One end of a lock: a cell [col,row] inside the board holding `want` in its layer.
-    /// Returns the cell when it is one at all, so that the pairing check does not report it
-    /// a second time.
+    /// One end of a lock: a cell [col,row] inside the board holding '_' (button) or 'L' (door).
+    /// Returns the cell whenever it names one on the board, even the wrong one, so that the
+    /// pairing check does not report the same cell a second time.
     std::optional<LevelCell> ReadLockEnd(const Members& members, std::string_view end,
                                          const SourceValue& entry, const std::string& context) {
         const Member* m = Required(members, end, entry, context);
         if (!m) return std::nullopt;
         const Json& v = *m->value;
         std::optional<int> col, row;
-        if (v.is_array() && v.size() == 2) col = SmallInt(v[0]), row = SmallInt(v[1]);
+        if (v.is_array() && v.size() == 2) {
+            col = SmallInt(v[0]);
+            row = SmallInt(v[1]);
+        }
         if (!col || !row) {
             Report(m->source->at,
                    context + std::string(end) + " must be a cell [col,row], found " + Found(v));
@@ -832,23 +651,20 @@ class LevelReader {
     /// Every lock door needs a button and every button a lock door; without "locks", a level
     /// with one lock door has every button open it.
     void ReadLocks(const Member* member) {
+        static const std::string kLockShape = R"({"button": [col,row], "door": [col,row]})";
         std::set<LevelCell> doorsNamed, buttonsNamed;
         if (member) {
             const Json& locks = *member->value;
             if (!locks.is_array()) {
                 Report(member->source->at,
-                       "locks must be an array of {\"button\": [col,row], "
-                       "\"door\": [col,row]}, found " +
-                           Found(locks));
+                       "locks must be an array of " + kLockShape + ", found " + Found(locks));
                 return;
             }
             for (std::size_t i = 0; i < locks.size(); ++i) {
                 const SourceValue& source = ItemAt(*member->source, i);
                 std::string context = "locks entry " + std::to_string(i) + ": ";
                 if (!locks[i].is_object()) {
-                    Report(source.at, context +
-                                          "must be an object {\"button\": [col,row], "
-                                          "\"door\": [col,row]}, found " +
+                    Report(source.at, context + "must be an object " + kLockShape + ", found " +
                                           Found(locks[i]));
                     continue;
                 }
@@ -906,7 +722,7 @@ LevelParse ParseLevelFile(std::string_view text, const std::string& displayPath)
         result.errors.push_back(displayPath + ":" + places.LineCol(at) + ": " + message);
     };
 
-    if (auto at = TooDeep(text)) {
+    if (auto at = sg::TooDeep(text, kMaxNesting)) {
         error(*at, "arrays and objects nested more than " + std::to_string(kMaxNesting) + " deep");
         return result;
     }
@@ -925,7 +741,7 @@ LevelParse ParseLevelFile(std::string_view text, const std::string& displayPath)
         return result;
     }
 
-    SourceValue source = SourceScanner(text).Scan();
+    SourceValue source = sg::ScanJsonSource(text);
     LevelReader reader(root, source);
     reader.Read();
 

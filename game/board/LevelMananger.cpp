@@ -105,6 +105,16 @@ sg::Routine LevelMananger::WaitEndGame() {
     ChangeState(GameStates::End);
 }
 
+void LevelMananger::StartFB() {
+    if (!startFeedBack.clip.empty() && AudioManager::instance)
+        AudioManager::instance->PlayFeedback(startFeedBack, "startFeedBack");
+}
+
+void LevelMananger::EndFB() {
+    if (!endFeedBack.clip.empty() && AudioManager::instance)
+        AudioManager::instance->PlayFeedback(endFeedBack, "endFeedBack");
+}
+
 void LevelMananger::TimeScaleStart() {
     sg::Time::SetTimeScale(0.5);
     sg::Time::SetFixedDeltaTime(0.01 * sg::Time::timeScale());

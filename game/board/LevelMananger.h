@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/camera/FollowCamera.h"
+#include "game/audio/FeedbackSequence.h"
 #include "game/board/GameStates.h"
 #include "game/board/Level.h"
 #include "game/frame/Singleton.h"
@@ -21,6 +22,8 @@ class LevelMananger : public Singleton<LevelMananger> {
     std::vector<std::string> lsWin, lsLose;
     sg::Ref<sg::Node> centerPoint;
     sg::Ref<sg::FollowCamera> virtualCamera;
+    /// Optional authored effect sequences; a sequence without a clip is not set.
+    FeedbackSequence startFeedBack, endFeedBack;
     sg::Ref<Level> level;
     float timeCountDown = 0;
 
@@ -30,6 +33,8 @@ class LevelMananger : public Singleton<LevelMananger> {
         v("lsLose", lsLose);
         v("centerPoint", centerPoint);
         v("virtualCamera", virtualCamera);
+        v("startFeedBack", startFeedBack);
+        v("endFeedBack", endFeedBack);
     }
 
     /// Replaces the singleton's creation step: the level is already placed under this node.
@@ -50,6 +55,8 @@ class LevelMananger : public Singleton<LevelMananger> {
     /// With no block left, the level is won 0.5 s of game time later.
     void EndGame();
     sg::Routine WaitEndGame();
+    void StartFB();
+    void EndFB();
     void TimeScaleStart();
     void TimeScaleEnd();
 };

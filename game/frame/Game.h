@@ -18,6 +18,8 @@ class Game : public sg::Component {
     static inline GameAsset* Asset = nullptr;
     static inline GameUpdate* Update = nullptr;
     static inline bool IsLaunched = false;
+    /// Developer shortcuts (the space key's infinite energy) are on; set by the front end.
+    static inline bool DevShortcuts = false;
 
     /// Start-up: the first call fixes the frame settings, creates the persistent
     /// "GameLauncher" node and the services; later calls do nothing.

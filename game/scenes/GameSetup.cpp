@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/asset/Assets.h"
+#include "engine/audio/AudioClipLoader.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/Engine.h"
@@ -11,14 +12,26 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/NodeTemplate.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "game/audio/AudioManager.h"
 #include "game/board/BoardInvariant.h"
 #include "game/board/BoardLayers.h"
 #include "game/board/GameManager.h"
+#include "game/board/HammerInputHandler.h"
 #include "game/board/LevelAsset.h"
 #include "game/board/LevelMananger.h"
+#include "game/board/SquarePlayer.h"
 #include "game/frame/GameExtension.h"
 #include "game/frame/GlobalConfig.h"
+#include "game/lives/EnergyManager.h"
+#include "game/lives/Heart.h"
 #include "game/lives/HeartManager.h"
+#include "game/services/CheckDisconnect.h"
+#include "game/services/EventManager.h"
+#include "game/services/FacebookManager.h"
+#include "game/services/NetworkCheckManager.h"
+#include "game/services/NetworkUIHandler.h"
+#include "game/services/QunAnalyticsManager.h"
+#include "game/services/QunFirebaseManager.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/ScreenFade.h"
 
@@ -30,12 +43,24 @@ void RegisterComponents() {
     ComponentRegistry::Register<sg::Camera>();
     ComponentRegistry::Register<sg::FollowCamera>();
     ComponentRegistry::Register<DontDestroyOnload>();
+    ComponentRegistry::Register<AudioManager>();
     ComponentRegistry::Register<GlobalConfig>();
     ComponentRegistry::Register<ScreenFade>();
     ComponentRegistry::Register<GameManager>();
     ComponentRegistry::Register<LevelMananger>();
     ComponentRegistry::Register<HeartManager>();
+    ComponentRegistry::Register<EnergyManager>();
+    ComponentRegistry::Register<Heart>();
+    ComponentRegistry::Register<HammerInputHandler>();
+    ComponentRegistry::Register<SquarePlayer>();
     ComponentRegistry::Register<GameUI>();
+    ComponentRegistry::Register<EventManager>();
+    ComponentRegistry::Register<QunFirebaseManager>();
+    ComponentRegistry::Register<QunAnalyticsManager>();
+    ComponentRegistry::Register<FacebookManager>();
+    ComponentRegistry::Register<CheckDisconnect>();
+    ComponentRegistry::Register<NetworkCheckManager>();
+    ComponentRegistry::Register<NetworkUIHandler>();
 }
 
 bool RegisterScene(const char* name, int buildIndex) {
@@ -62,6 +87,7 @@ bool SetUpGame() {
 #endif
     RegisterComponents();
     sg::RegisterSkeletonLoader();
+    sg::RegisterAudioClipLoader();
     LevelAsset::RegisterLoader();
     return RegisterScene(GameScenes::Start, 0) && RegisterScene(GameScenes::Game, 1);
 }

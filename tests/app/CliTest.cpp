@@ -3,28 +3,17 @@
 
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "RunSlidegate.h"
+#include "tests/common/DefaultRecord.h"
+
+using slidegate::apptest::CliRun;
+using slidegate::apptest::Slidegate;
+using slidegate::testdata::kDefaultRecord;
+
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-};
-
-CliRun Slidegate(const std::string& args) {
-    const std::string command = std::string(SLIDEGATE_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WEXITSTATUS(status), out};
-}
 
 struct CliTest : ::testing::Test {
     std::string dir;
@@ -36,22 +25,12 @@ struct CliTest : ::testing::Test {
     std::string D() const { return " --data-dir " + dir; }
 };
 
-constexpr const char* kDefaults =
-    R"({"mapLevel":0,"currentMap":0,"isFirstOpenApp":false,"soundOn":true,"musicOn":true,)"
-    R"("vibrateOn":true,"notReload":true,"coin":0,"heart":3,"Energy":30,"currentHearts":3,)"
-    R"("currentMaxHearts":3,"currentUnlockHeart":2,"countMaxUnlockHeart":2,"maxHearts":3,)"
-    R"("maxEnergy":30,"unlockHeart":0,"addHeart":0,"timeAdd":0,"freeze":1,)"
-    R"("isInfiniteEnergy":false,"infiniteEnergyEndTime":0,"unAdWinCount":0,"unAdLoseCount":0,)"
-    R"("thunder":1,"currentThunder":3,"maxThunder":3,"lastThunderResetDate":"","loseCount":0,)"
-    R"("tutorial":true,"buyOneUnlock":false,"hasUnlock":false,"isActiveNotiDerHeart":false,)"
-    R"("IsHardLevel":true,"IsFirstTimePlayingCurrentLevel":false,"TimeDelayInter":0})";
-
 }  // namespace
 
 TEST_F(CliTest, RecordOnAFreshFolderPrintsTheDefaults) {
     CliRun run = Slidegate("record" + D());
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, std::string(kDefaults) + "\n");
+    EXPECT_EQ(run.out, std::string(kDefaultRecord) + "\n");
     EXPECT_EQ(std::filesystem::status(dir).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);
 }
@@ -61,7 +40,7 @@ TEST_F(CliTest, ACorruptRecordPrintsDefaultsWithAWarningNamingTheKey) {
     CliRun run = Slidegate("record" + D());
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("warning: Saved record \"UserData\""), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(kDefaults), std::string::npos);
+    EXPECT_NE(run.out.find(kDefaultRecord), std::string::npos);
 
     ASSERT_EQ(Slidegate(R"(prefs set UserData '{"coin":"x","mapLevel":7}')" + D()).status, 0);
     run = Slidegate("record" + D());

@@ -256,8 +256,11 @@ TEST_F(SkeletonAnimationTest, SetAnimationIsTracedWhenASinkListens) {
     skeleton->SetAnimation(1, "idle", true);
     Trace::ClearSink();
     ASSERT_EQ(traced.size(), 1u);
-    const Json expected = {
-        {"node", "door"}, {"track", 1}, {"name", "idle"}, {"loop", true}, {"skin", skeleton->skinName()}};
+    const Json expected = {{"node", "door"},
+                           {"track", 1},
+                           {"name", "idle"},
+                           {"loop", true},
+                           {"skin", skeleton->skinName()}};
     EXPECT_EQ(traced[0], expected);
 }
 

@@ -1,34 +1,26 @@
 // The record store and the progress record: defaults, loading, saving and the tables.
 #include "FrameFixture.h"
+#include "tests/common/DefaultRecord.h"
 
 using namespace slidegate;
 using slidegate::frametest::FrameFixture;
+using slidegate::testdata::kDefaultRecord;
 
 namespace {
 
 struct RecordsTest : FrameFixture {};
-
-constexpr const char* kDefaults =
-    R"({"mapLevel":0,"currentMap":0,"isFirstOpenApp":false,"soundOn":true,"musicOn":true,)"
-    R"("vibrateOn":true,"notReload":true,"coin":0,"heart":3,"Energy":30,"currentHearts":3,)"
-    R"("currentMaxHearts":3,"currentUnlockHeart":2,"countMaxUnlockHeart":2,"maxHearts":3,)"
-    R"("maxEnergy":30,"unlockHeart":0,"addHeart":0,"timeAdd":0,"freeze":1,)"
-    R"("isInfiniteEnergy":false,"infiniteEnergyEndTime":0,"unAdWinCount":0,"unAdLoseCount":0,)"
-    R"("thunder":1,"currentThunder":3,"maxThunder":3,"lastThunderResetDate":"","loseCount":0,)"
-    R"("tutorial":true,"buyOneUnlock":false,"hasUnlock":false,"isActiveNotiDerHeart":false,)"
-    R"("IsHardLevel":true,"IsFirstTimePlayingCurrentLevel":false,"TimeDelayInter":0})";
 
 }  // namespace
 
 TEST_F(RecordsTest, FirstLoadHasEveryDefaultAndStoresIt) {
     GameData data;
     UserData& user = data.Load<UserData>();
-    EXPECT_EQ(user.SavedForm(), kDefaults);
-    EXPECT_EQ(store.GetString("UserData"), kDefaults);
+    EXPECT_EQ(user.SavedForm(), kDefaultRecord);
+    EXPECT_EQ(store.GetString("UserData"), kDefaultRecord);
     // Read back, the stored text gives the same record (empty text included).
     GameData again;
     EXPECT_EQ(again.Load<UserData>().lastThunderResetDate, "");
-    EXPECT_EQ(again.Load<UserData>().SavedForm(), kDefaults);
+    EXPECT_EQ(again.Load<UserData>().SavedForm(), kDefaultRecord);
 }
 
 TEST_F(RecordsTest, OneObjectPerRecordClass) {

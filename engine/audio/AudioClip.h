@@ -1,0 +1,38 @@
+// AudioClip.h: a loaded sound: its name, its length and the samples a backend plays.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Asset.h"
+
+namespace sg {
+
+class AudioClip : public Asset {
+  public:
+    /// `samples` holds interleaved frames of `channels` values (1 or 2), `sampleRate` (above
+    /// zero) frames per second. `path` is the asset path it was read from; empty for a clip made in
+    /// code.
+    AudioClip(std::string name, std::string path, int channels, int sampleRate,
+              std::vector<std::int16_t> samples);
+
+    /// The asset path it was read from ("Sounds/Sfx/Button"), what Assets::Unload takes.
+    const std::string& path() const { return path_; }
+    int channels() const { return channels_; }
+    int sampleRate() const { return sampleRate_; }
+    std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    /// Seconds, played at pitch 1.
+    float length() const;
+    /// Interleaved signed 16-bit samples, the form a device backend converts from.
+    const std::vector<std::int16_t>& samples() const { return samples_; }
+
+  private:
+    std::string path_;
+    int channels_;
+    int sampleRate_;
+    std::vector<std::int16_t> samples_;
+};
+
+}  // namespace sg

@@ -1,0 +1,63 @@
+// AudioClipLoader.cpp: the WAV loader of Assets, and the lookup in the extra sound folders.
+#include "engine/audio/AudioClipLoader.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+#include "engine/asset/Assets.h"
+#include "engine/audio/WavFile.h"
+#include "engine/core/Log.h"
+
+namespace sg {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kExtensions{"wav"};
+
+std::vector<fs::path>& Roots() {
+    static std::vector<fs::path> roots;
+    return roots;
+}
+
+std::shared_ptr<AudioClip> ReadClipFile(const fs::path& file, const std::string& assetPath) {
+    std::string error = "could not be opened";
+    std::shared_ptr<AudioClip> clip;
+    if (std::ifstream in(file, std::ios::binary); in) {
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
+        clip = ParseWav(bytes, fs::path(assetPath).filename().string(), assetPath, error);
+    }
+    if (!clip) Log::Error("Bad audio file " + file.string() + ": " + error);
+    return clip;
+}
+
+}  // namespace
+
+void RegisterAudioClipLoader() {
+    Assets::RegisterLoader<AudioClip>(kExtensions, ReadClipFile);
+}
+
+void SetAudioSearchRoots(std::vector<std::filesystem::path> roots) {
+    Roots() = std::move(roots);
+}
+
+const std::vector<std::filesystem::path>& AudioSearchRoots() {
+    return Roots();
+}
+
+std::shared_ptr<AudioClip> LoadAudioClip(std::string_view assetPath) {
+    // A file in the assets folder wins, even a bad one: it is what the designer put there.
+    if (Assets::ResolveFile(assetPath, kExtensions)) return Assets::Load<AudioClip>(assetPath);
+    const std::string relative = std::string(assetPath) + "." + kExtensions.front();
+    for (const fs::path& root : Roots()) {
+        std::error_code ec;
+        const fs::path file = root / relative;
+        if (fs::is_regular_file(file, ec)) return ReadClipFile(file, std::string(assetPath));
+    }
+    return nullptr;
+}
+
+}  // namespace sg

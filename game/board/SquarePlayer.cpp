@@ -1,0 +1,13 @@
+// SquarePlayer.cpp
+#include "game/board/SquarePlayer.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
+
+namespace slidegate {
+
+void SquarePlayer::Update() {
+    if (sg::Input::GetMouseButtonDown(0)) node()->SetActive(false);
+}
+
+}  // namespace slidegate

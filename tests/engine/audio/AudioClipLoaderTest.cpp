@@ -1,0 +1,90 @@
+// Loading clips by path: assets folder first, then the extra folders; bad and missing files.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+
+#include "engine/asset/Assets.h"
+#include "engine/audio/AudioClipLoader.h"
+#include "engine/core/Log.h"
+#include "tests/engine/audio/WavWriter.h"
+
+using namespace sg;
+using namespace sg::audiotest;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct AudioClipLoaderTest : ::testing::Test {
+    fs::path dir;
+    fs::path assets, generated, extra;
+    LogCapture log;
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("slidegate-clips-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        assets = dir / "assets";
+        generated = dir / "generated";
+        extra = dir / "extra";
+        fs::create_directories(assets);
+        Assets::SetRoot(assets);
+        RegisterAudioClipLoader();
+        SetAudioSearchRoots({generated, extra});
+    }
+    void TearDown() override {
+        SetAudioSearchRoots({});
+        Assets::SetRoot(SLIDEGATE_DEFAULT_ASSETS);
+        fs::remove_all(dir);
+    }
+};
+
+TEST_F(AudioClipLoaderTest, AssetsReadsWavByPathAndCachesIt) {
+    WriteClip(assets, "Sounds/Sfx/Button", 800);
+    auto clip = Assets::Load<AudioClip>("Sounds/Sfx/Button");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "Button");
+    EXPECT_EQ(clip->path(), "Sounds/Sfx/Button");
+    EXPECT_FLOAT_EQ(clip->length(), 0.1f);
+    EXPECT_EQ(Assets::Load<AudioClip>("Sounds/Sfx/Button"), clip);
+    EXPECT_EQ(LoadAudioClip("Sounds/Sfx/Button"), clip);
+}
+
+TEST_F(AudioClipLoaderTest, BadFileLogsItsNameAndLoadsAsNothing) {
+    WriteFile(assets / "Sounds/Sfx/Bad.wav", Wav(10, {.bits = 8}));
+    EXPECT_EQ(LoadAudioClip("Sounds/Sfx/Bad"), nullptr);
+    EXPECT_EQ(
+        log.Count("Bad audio file " + (assets / "Sounds/Sfx/Bad.wav").string() + ": 8-bit samples",
+                  LogLevel::Error),
+        1);
+}
+
+TEST_F(AudioClipLoaderTest, SearchRootsAreTriedInOrderAfterTheAssetsFolder) {
+    WriteClip(assets, "Sounds/Sfx/Both", 80);
+    WriteClip(generated, "Sounds/Sfx/Both", 160);
+    WriteClip(generated, "Sounds/Sfx/Twice", 240);
+    WriteClip(extra, "Sounds/Sfx/Twice", 320);
+    WriteClip(extra, "Sounds/Sfx/Last", 400);
+    struct Case {
+        const char* path;
+        std::size_t frames;
+    };
+    for (const Case& c : {Case{"Sounds/Sfx/Both", 80}, Case{"Sounds/Sfx/Twice", 240},
+                          Case{"Sounds/Sfx/Last", 400}}) {
+        SCOPED_TRACE(c.path);
+        auto clip = LoadAudioClip(c.path);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->frames(), c.frames);
+        EXPECT_EQ(clip->path(), c.path);
+    }
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(AudioClipLoaderTest, MissingEverywhereIsNothingWithoutALogLine) {
+    WriteClip(generated, "Sounds/Sfx/Other");
+    EXPECT_EQ(LoadAudioClip("Sounds/Sfx/Missing"), nullptr);
+    EXPECT_EQ(LoadAudioClip("Sounds/Sfx/Oth"), nullptr);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+}  // namespace
