@@ -222,6 +222,22 @@ void DrawSky(cairo_t* cr, const cairo_matrix_t& screenMatrix, sg::Vec2 screen) {
     VerticalGradient(cr, 0, screen.y, palette::kSkyTop, palette::kSkyBottom);
     cairo_rectangle(cr, 0, 0, screen.x, screen.y);
     cairo_fill(cr);
+    // Faint blocks drift in the background, placed by the screen's shape.
+    struct Ghost {
+        double x, y, size, turn;
+    };
+    constexpr Ghost kGhosts[] = {{0.12, 0.1, 0.22, 0.3},   {0.86, 0.2, 0.3, -0.2},
+                                 {0.3, 0.86, 0.26, 0.5},   {0.82, 0.78, 0.18, 0.15},
+                                 {0.06, 0.55, 0.14, -0.4}, {0.6, 0.06, 0.12, 0.6},
+                                 {0.95, 0.5, 0.16, 0.35},  {0.5, 0.95, 0.12, -0.25}};
+    SetColor(cr, {1, 1, 1, 0.035f});
+    for (const Ghost& g : kGhosts) {
+        Saved ghost(cr);
+        cairo_translate(cr, g.x * screen.x, g.y * screen.y);
+        cairo_rotate(cr, g.turn);
+        RoundedSquare(cr, g.size * screen.x, g.size * screen.x * 0.28);
+        cairo_fill(cr);
+    }
 }
 
 }  // namespace
