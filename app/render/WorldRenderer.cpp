@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -168,7 +169,7 @@ void DrawMoving(cairo_t* cr, const BoardScan& scan, double now) {
         if (auto* skeleton = art->GetComponent<sg::SkeletonAnimation>())
             if (const sg::TrackEntry* e = skeleton->GetCurrent(0);
                 e && e->animationName == "active" && !e->IsComplete())
-                bounce = std::sin(Progress(*e) * 3.14159265);
+                bounce = std::sin(Progress(*e) * std::numbers::pi);
         InFrame(cr, *art, [&] { DrawSpring(cr, bounce); });
     }
     for (const auto& p : scan.Kind("WoodBlock"))
@@ -222,7 +223,7 @@ void DrawSky(cairo_t* cr, const cairo_matrix_t& screenMatrix, sg::Vec2 screen) {
     VerticalGradient(cr, 0, screen.y, palette::kSkyTop, palette::kSkyBottom);
     cairo_rectangle(cr, 0, 0, screen.x, screen.y);
     cairo_fill(cr);
-    // Faint blocks drift in the background, placed by the screen's shape.
+    // Faint blocks float in the background, placed by the screen's shape.
     struct Ghost {
         double x, y, size, turn;
     };
@@ -271,8 +272,8 @@ void WorldRenderer::Draw(cairo_t* cr, sg::Vec2 screen, double now) {
         cairo_image_surface_get_width(target),
         cairo_image_surface_get_height(target),
         scan.Kind("Wall").size() + scan.Kind("Stone").size() + scan.Kind("Sand").size(),
-        {screenMatrix.xx, screenMatrix.yy, screenMatrix.x0, screenMatrix.y0, view.xx, view.yx,
-         view.xy, view.yy, view.x0, view.y0}};
+        {screenMatrix.xx, screenMatrix.yx, screenMatrix.xy, screenMatrix.yy, screenMatrix.x0,
+         screenMatrix.y0, view.xx, view.yx, view.xy, view.yy, view.x0, view.y0}};
     sg::Node* levelNode = board ? level->node() : nullptr;
     if (key.width <= 0 || key.height <= 0) {  // not an image: draw it all every time
         DrawSky(cr, screenMatrix, screen);

@@ -29,7 +29,7 @@ class WorldRenderer {
     struct StillKey {
         int width = 0, height = 0;
         std::size_t stillPieces = 0;
-        std::array<double, 10> matrices{};
+        std::array<double, 12> matrices{};  // the screen's and the board's, to the target
         bool operator==(const StillKey&) const = default;
     };
 
