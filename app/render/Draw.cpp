@@ -104,15 +104,6 @@ void SelectFont(cairo_t* cr, double size, bool bold) {
 
 }  // namespace
 
-double TextWidth(cairo_t* cr, std::string_view text, double size, bool bold) {
-    Saved saved(cr);
-    SelectFont(cr, size, bold);
-    const std::string s(text);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, s.c_str(), &extents);
-    return extents.x_advance;
-}
-
 double DrawText(cairo_t* cr, std::string_view text, double x, double y, double size, bool bold,
                 TextAnchor anchor) {
     Saved saved(cr);

@@ -45,7 +45,5 @@ enum class TextAnchor { Left, Center, Right };
 /// here, as in pixels). Returns the width drawn.
 double DrawText(cairo_t* cr, std::string_view text, double x, double y, double size, bool bold,
                 TextAnchor anchor);
-/// The width `text` takes at that size.
-double TextWidth(cairo_t* cr, std::string_view text, double size, bool bold);
 
 }  // namespace slidegate

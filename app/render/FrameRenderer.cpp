@@ -10,6 +10,13 @@
 #include "engine/core/Engine.h"
 
 namespace slidegate {
+namespace {
+
+/// Where the screen lands inside an image: uniformly scaled and centred.
+struct ScreenFit {
+    double scale = 1;
+    double x = 0, y = 0;  // the screen's top-left corner in the image, pixels
+};
 
 ScreenFit FitScreen(sg::Vec2 screen, double w, double h) {
     if (screen.x <= 0 || screen.y <= 0) return {};
@@ -19,6 +26,8 @@ ScreenFit FitScreen(sg::Vec2 screen, double w, double h) {
     fit.y = (h - screen.y * fit.scale) / 2;
     return fit;
 }
+
+}  // namespace
 
 void FrameRenderer::Draw(cairo_t* cr, int width, int height) {
     Saved saved(cr);

@@ -9,13 +9,6 @@
 
 namespace slidegate {
 
-/// Where the screen lands inside an image: uniformly scaled and centred.
-struct ScreenFit {
-    double scale = 1;
-    double x = 0, y = 0;  // the screen's top-left corner in the image, pixels
-};
-ScreenFit FitScreen(sg::Vec2 screen, double imageWidth, double imageHeight);
-
 class FrameRenderer {
   public:
     /// Draws the running engine's current frame over the whole image of that size (bars where

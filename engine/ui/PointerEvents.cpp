@@ -23,10 +23,6 @@ Button* PointerEvents::ButtonAt(Vec2 screenPoint) {
     return nullptr;
 }
 
-bool PointerEvents::IsOverWidget(Vec2 screenPoint) {
-    return HitTest(LayOutInterface(ScreenSize()), screenPoint) != nullptr;
-}
-
 void PointerEvents::AfterUpdate() {
     InputState& input = Engine::Current().input();
     if (input.PointerPressedThisFrame()) pressed_ = ButtonAt(input.PointerPosition());

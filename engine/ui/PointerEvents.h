@@ -17,8 +17,6 @@ class PointerEvents : public EngineSystem {
     /// The button a press at `screenPoint` reaches: the one on the topmost widget there or on
     /// its nearest ancestor; nullptr when the widget belongs to no button or nothing is there.
     static Button* ButtonAt(Vec2 screenPoint);
-    /// Some interface widget that takes pointer hits lies under `screenPoint`.
-    static bool IsOverWidget(Vec2 screenPoint);
 
   private:
     Ref<Button> pressed_;

@@ -10,6 +10,7 @@
 #include "app/render/FrameSurface.h"
 #include "app/render/Palette.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +54,7 @@ struct FrameRendererTest : ::testing::Test {
     FrameSurface surface;
 
     void SetUp() override {
+        sg::Log::SetConsoleEnabled(false);  // the game's own log lines are not what is tested
         SessionOptions options;
         options.levelFile =
             std::string(SLIDEGATE_SOURCE_DIR) + "/tests/app/render/levels/probe.json";
@@ -62,6 +64,7 @@ struct FrameRendererTest : ::testing::Test {
         ASSERT_TRUE(session->BootToLevel());
         session->Frame();  // the camera rig has followed the board
     }
+    void TearDown() override { sg::Log::SetConsoleEnabled(true); }
     /// The picture pixel showing a point of a board cell, `dx`, `dy` in cells from its centre.
     static std::pair<int, int> PixelOfCell(int col, int row, float dx = 0, float dy = 0) {
         auto* level = sg::Engine::Current().FindObjectOfType<Level>();

@@ -77,7 +77,7 @@ TEST_F(PointerEventsTest, AButtonThatIsNotInteractableOrHiddenRefusesClicks) {
     button->interactable = true;
     button->node()->SetActive(false);
     Tap(kCentre);
-    EXPECT_FALSE(PointerEvents::IsOverWidget(kCentre));
+    EXPECT_EQ(PointerEvents::ButtonAt(kCentre), nullptr);
     EXPECT_EQ(clicks, 0);
     button->node()->SetActive(true);
     EXPECT_TRUE(button->Press());
@@ -90,6 +90,5 @@ TEST_F(PointerEventsTest, AWidgetOnTopTakesThePressAwayFromTheButton) {
     cover->AddComponent<Image>();  // covers the whole screen
     Tap(kCentre);
     EXPECT_EQ(clicks, 0);
-    EXPECT_TRUE(PointerEvents::IsOverWidget(kCentre));
     EXPECT_EQ(PointerEvents::ButtonAt(kCentre), nullptr);
 }
