@@ -9,6 +9,7 @@
 #include "app/DataDir.h"
 #include "app/PlayCommand.h"
 #include "app/PrefsCommands.h"
+#include "app/ShotCommand.h"
 #include "app/SimRunner.h"
 
 namespace slidegate {
@@ -41,33 +42,52 @@ int RunCli(int argc, char** argv) {
                             "Folder of the saved progress (default $XDG_DATA_HOME/slidegate)");
     };
 
+    PlayOptions playOptions;
+    std::string playLevel, playAssets;
     CLI::App* play = app.add_subcommand("play", "Play the game (the default command)");
     addDataDir(play);
+    play->add_option("--frames", playOptions.frames, "Quit cleanly after N frames");
+    play->add_option("--level", playLevel, "Level file played whatever the level number")
+        ->check(CLI::ExistingFile);
+    play->add_option("--assets", playAssets, "Assets folder")->check(CLI::ExistingDirectory);
+    play->add_flag("--dev", playOptions.dev, "Developer shortcuts (the space key)");
 
     SimOptions sim;
     std::string clockText, screen = "1080x1920", levelFile, assetsDir;
     std::vector<std::string> sets;
     bool fresh = false;
+    // `shot` takes every flag of `sim`: it runs the same way before it draws.
+    auto addSimFlags = [&](CLI::App* command) {
+        command->add_option("--script", sim.script, "Script file, or - for standard input");
+        command->add_option("--level", levelFile, "Level file played whatever the level number")
+            ->check(CLI::ExistingFile);
+        addDataDir(command);
+        command->add_flag("--fresh", fresh, "A fresh temporary data folder (the default)");
+        command->add_option("--assets", assetsDir, "Assets folder")->check(CLI::ExistingDirectory);
+        command->add_option("--set", sets, "FIELD=JSON: set a field of the progress record first");
+        command->add_option("--clock", sim.session.clockUnix, "Wall clock at start, Unix seconds");
+        command->add_option("--seed", sim.session.seed, "Seed of every random choice");
+        command->add_option("--screen", screen, "Screen size in pixels, WxH");
+        command->add_flag("--offline", sim.session.offline, "The device reports no network");
+        command->add_option("--remote-config", sim.session.remoteConfigUrl,
+                            "Where remote configuration is fetched from (file:// or http://)");
+        command->add_flag("--analytics-unavailable", sim.session.analyticsUnavailable,
+                          "The analytics SDK's dependency check fails");
+        command->add_flag("--trace", sim.trace, "Print every event as a JSON line");
+        command->add_flag("--quiet", sim.quiet, "Print nothing but errors");
+        command->add_flag("--dev", sim.session.dev, "Developer shortcuts (the space key)");
+    };
     CLI::App* simCommand =
         app.add_subcommand("sim", "Run the game headless on a virtual clock, driven by a script");
-    simCommand->add_option("--script", sim.script, "Script file, or - for standard input");
-    simCommand->add_option("--level", levelFile, "Level file played whatever the level number")
-        ->check(CLI::ExistingFile);
-    addDataDir(simCommand);
-    simCommand->add_flag("--fresh", fresh, "A fresh temporary data folder (the default)");
-    simCommand->add_option("--assets", assetsDir, "Assets folder")->check(CLI::ExistingDirectory);
-    simCommand->add_option("--set", sets, "FIELD=JSON: set a field of the progress record first");
-    simCommand->add_option("--clock", sim.session.clockUnix, "Wall clock at start, Unix seconds");
-    simCommand->add_option("--seed", sim.session.seed, "Seed of every random choice");
-    simCommand->add_option("--screen", screen, "Screen size in pixels, WxH");
-    simCommand->add_flag("--offline", sim.session.offline, "The device reports no network");
-    simCommand->add_option("--remote-config", sim.session.remoteConfigUrl,
-                           "Where remote configuration is fetched from (file:// or http://)");
-    simCommand->add_flag("--analytics-unavailable", sim.session.analyticsUnavailable,
-                         "The analytics SDK's dependency check fails");
-    simCommand->add_flag("--trace", sim.trace, "Print every event as a JSON line");
-    simCommand->add_flag("--quiet", sim.quiet, "Print nothing but errors");
-    simCommand->add_flag("--dev", sim.session.dev, "Developer shortcuts (the space key)");
+    addSimFlags(simCommand);
+
+    ShotOptions shot;
+    std::string shotSize;
+    CLI::App* shotCommand = app.add_subcommand(
+        "shot", "Run like sim, then write the last frame as a PNG picture (no display needed)");
+    addSimFlags(shotCommand);
+    shotCommand->add_option("--out", shot.out, "The PNG file to write")->required();
+    shotCommand->add_option("--size", shotSize, "Picture size in pixels, WxH (default: --screen)");
 
     CLI::App* record = app.add_subcommand("record", "Print the saved progress record on one line");
     addDataDir(record);
@@ -98,9 +118,14 @@ int RunCli(int argc, char** argv) {
     }
 
     try {
-        if (*simCommand) {
+        if (*simCommand || *shotCommand) {
+            const char* name = *shotCommand ? "slidegate shot" : "slidegate sim";
             if (!ParseScreen(screen, sim.session.screenWidth, sim.session.screenHeight)) {
-                std::cerr << "slidegate sim: --screen wants WxH, e.g. 1080x1920\n";
+                std::cerr << name << ": --screen wants WxH, e.g. 1080x1920\n";
+                return 2;
+            }
+            if (!shotSize.empty() && !ParseScreen(shotSize, shot.width, shot.height)) {
+                std::cerr << name << ": --size wants WxH, e.g. 540x960\n";
                 return 2;
             }
             for (const auto& assignment : sets) {
@@ -117,9 +142,13 @@ int RunCli(int argc, char** argv) {
             if (!assetsDir.empty()) sim.session.assets = assetsDir;
             if (!levelFile.empty()) sim.session.levelFile = levelFile;
             try {
+                if (*shotCommand) {
+                    shot.sim = sim;
+                    return RunShot(shot);
+                }
                 return RunSim(sim);
             } catch (const std::exception& e) {
-                std::cerr << "slidegate sim: " << e.what() << "\n";
+                std::cerr << name << ": " << e.what() << "\n";
                 return 2;
             }
         }
@@ -133,7 +162,10 @@ int RunCli(int argc, char** argv) {
                             : asFloat ? PrefsType::Float
                                       : PrefsType::Text);
         if (*del) return PrefsDelete(dir, key);
-        return RunPlay(dir);
+        playOptions.dataDir = dir;
+        if (!playLevel.empty()) playOptions.levelFile = playLevel;
+        if (!playAssets.empty()) playOptions.assets = playAssets;
+        return RunPlay(playOptions);
     } catch (const std::exception& e) {
         std::cerr << "slidegate: " << e.what() << "\n";
         return 1;

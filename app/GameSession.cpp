@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Reachability.h"
 #include "engine/record/Fields.h"
+#include "engine/ui/PointerEvents.h"
 #include "game/board/LevelMananger.h"
 #include "game/frame/Game.h"
 #include "game/frame/UserData.h"
@@ -80,6 +81,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     engine_->screen().height = options.screenHeight;
     engine_->screen().safeArea = {0, 0, static_cast<float>(options.screenWidth),
                                   static_cast<float>(options.screenHeight)};
+    engine_->GetSystem<sg::PointerEvents>();  // presses reach the interface's buttons
     ApplyRecordFields();
     if (!SetUpGame()) throw std::runtime_error("the game's scenes cannot be read");
 }

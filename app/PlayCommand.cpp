@@ -1,31 +1,78 @@
-// PlayCommand.cpp
+// PlayCommand.cpp: the window's frame loop: events, one engine frame on the real clock, drawing,
+// then sleep until the next frame is due.
 #include "app/PlayCommand.h"
 
 #include <iostream>
+#include <string>
 
-#include "app/DataDir.h"
-#include "engine/core/Engine.h"
-#include "engine/store/SqliteStore.h"
-#include "game/frame/Game.h"
-#include "game/frame/UserData.h"
+#include "app/GameSession.h"
+#include "app/render/FrameSurface.h"
+#include "app/window/FrameLimiter.h"
+#include "app/window/Window.h"
+#include "game/scenes/GameSetup.h"
 
 namespace slidegate {
+namespace {
 
-int RunPlay(const std::filesystem::path& dataDir) {
-    EnsureDataDir(dataDir);
-    sg::SqliteStore store(StoreFile(dataDir));
-    sg::Prefs::SetStore(&store);
-    int status = 0;
-    {
-        sg::Engine engine{sg::WallClock::Real()};
-        Game::Launch();
-        engine.Frame(1.0 / 60);
-        std::cout << Game::Data->Load<UserData>().SavedForm() << "\n";
-        engine.Quit();
-        Game::Shutdown();
+constexpr int kFrameRate = 60;
+
+void SetScreen(sg::Engine& engine, const Letterbox& box) {
+    sg::ScreenState& screen = engine.screen();
+    screen.width = box.width;
+    screen.height = box.height;
+    screen.safeArea = {0, 0, static_cast<float>(box.width), static_cast<float>(box.height)};
+}
+
+}  // namespace
+
+int RunPlay(const PlayOptions& options) {
+    std::string error;
+    auto window = Window::Open(540, 960, error);
+    if (!window) {
+        std::cerr << "slidegate play: no display to open the window on (" << error
+                  << "); set DISPLAY, or run it under xvfb-run\n";
+        return 2;
     }
-    sg::Prefs::SetStore(nullptr);
-    return status;
+    SessionOptions session;
+    session.dataDir = options.dataDir;
+    session.assets = options.assets;
+    session.levelFile = options.levelFile;
+    session.virtualClock = false;
+    session.dev = options.dev;
+    session.screenWidth = window->letterbox().width;
+    session.screenHeight = window->letterbox().height;
+    GameSession game(session);
+    sg::Engine& engine = game.engine();
+    engine.LoadSceneNow(GameScenes::Start);
+
+    InputFeeder feeder;
+    FrameLimiter limiter(kFrameRate);
+    FrameSurface surface;
+    bool paused = false;
+    for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
+        const Window::Events events = window->Poll(feeder);
+        if (events.quit) break;
+        if (events.resized) SetScreen(engine, window->letterbox());
+        if (events.paused && *events.paused != paused) {
+            paused = *events.paused;
+            engine.SendApplicationPause(paused);  // saves on the way out
+            if (!paused) limiter.Restart();
+        }
+        window->AllowScreenSaver(!engine.screen().neverSleep);
+        const int target = engine.screen().targetFrameRate;
+        limiter.SetRate(target > 0 && target < kFrameRate ? target : kFrameRate);
+        const double seconds = limiter.Wait();
+        // In the background the game stands still, as it would on a phone.
+        if (!paused) {
+            engine.input().QueueFrame(feeder.NextFrame());
+            engine.Frame(seconds);
+        }
+        if (window->minimised()) continue;
+        surface.Draw(window->drawableWidth(), window->drawableHeight());
+        window->Present(surface.pixels(), surface.stride());
+    }
+    engine.Quit();
+    return 0;
 }
 
 }  // namespace slidegate

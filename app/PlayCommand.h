@@ -1,12 +1,21 @@
-// PlayCommand.h: `slidegate play`, the game for a player.
+// PlayCommand.h: `slidegate play`, the game for a player, in a window.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace slidegate {
 
-/// Boots the game with the progress kept in `dataDir`. Until the window exists this boots
-/// headless and prints the progress record.
-int RunPlay(const std::filesystem::path& dataDir);
+struct PlayOptions {
+    std::filesystem::path dataDir;  // the player's data folder
+    std::optional<std::filesystem::path> levelFile;
+    std::filesystem::path assets;  // empty: the built-in assets folder
+    int frames = 0;                // quit after this many frames; 0: when the window closes
+    bool dev = false;
+};
+
+/// Plays until the window is closed (or `frames` have run), then runs the quit hooks, which
+/// save. Returns 2, having said so in one line, when there is no display.
+int RunPlay(const PlayOptions& options);
 
 }  // namespace slidegate

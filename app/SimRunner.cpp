@@ -350,8 +350,12 @@ int RunSim(const SimOptions& options) {
         std::cerr << "slidegate sim: the level could not be started\n";
         return 2;
     }
-    const int status = runner.Run(script);
+    int status = runner.Run(script);
     runner.Finish();
+    if (options.afterRun) {
+        const int after = options.afterRun(session);
+        if (status == 0) status = after;
+    }
     return status;
 }
 

@@ -1,6 +1,7 @@
 // SimRunner.h: `slidegate sim`: the real game, headless, on a virtual clock, driven by a script.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/GameSession.h"
@@ -12,6 +13,9 @@ struct SimOptions {
     std::string script;  // a file, "-" for standard input, empty for none
     bool trace = false;
     bool quiet = false;
+    /// Runs once the script is done, while the game is still up (the screenshot tool draws the
+    /// last frame here); its status is the run's when the script itself passed.
+    std::function<int(GameSession&)> afterRun;
 };
 
 /// Exit status: 0 when every expect held, 1 when one failed, 2 on a usage, script or level error.

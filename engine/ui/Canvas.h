@@ -6,16 +6,33 @@
 
 namespace sg {
 
+/// An interface tree drawn over the world, covering the whole screen. Canvases with a higher
+/// sortingOrder are drawn later (on top).
 class Canvas : public Component {
   public:
     int sortingOrder = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("sortingOrder", sortingOrder);
+    }
 };
 
-/// Scales the interface so that `referenceResolution` fits the screen.
+/// Scales the interface so that `referenceResolution` fits the screen: 0 matches the width,
+/// 1 the height, values between blend the two.
 class CanvasScaler : public Component {
   public:
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
+
+    template <class V>
+    void Fields(V& v) {
+        v("referenceResolution", referenceResolution);
+        v("matchWidthOrHeight", matchWidthOrHeight);
+    }
+
+    /// Screen pixels per reference unit for a screen of that size.
+    float ScaleFactor(Vec2 screenPixels) const;
 };
 
 }  // namespace sg

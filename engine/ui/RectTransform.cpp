@@ -1,4 +1,5 @@
-// RectTransform.cpp: dimension changes reach the node's components.
+// RectTransform.cpp: layout inside the parent, and dimension changes reaching the node's
+// components.
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/Node.h"
@@ -22,6 +23,15 @@ void RectTransform::NotifyDimensionsChanged() {
     if (!node()) return;
     for (auto& c : node()->components())
         if (c->IsActiveAndEnabled()) c->OnRectTransformDimensionsChange();
+}
+
+Rect RectTransform::RectIn(Rect parent) const {
+    const Vec2 low{parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height};
+    const Vec2 high{parent.x + anchorMax.x * parent.width, parent.y + anchorMax.y * parent.height};
+    const Vec2 size{high.x - low.x + sizeDelta_.x, high.y - low.y + sizeDelta_.y};
+    const Vec2 reference{low.x + (high.x - low.x) * pivot.x, low.y + (high.y - low.y) * pivot.y};
+    const Vec2 pivotAt = reference + anchoredPosition_;
+    return {pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y, size.x, size.y};
 }
 
 }  // namespace sg

@@ -6,11 +6,23 @@
 
 namespace sg {
 
+/// Anchors pick a part of the parent's rectangle (fractions, 0 to 1 from the lower left);
+/// sizeDelta is what the rectangle adds to the anchors' span; anchoredPosition places the pivot
+/// relative to the point between the anchors that the pivot names.
 class RectTransform : public Component {
   public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
+
+    template <class V>
+    void Fields(V& v) {
+        v("anchorMin", anchorMin);
+        v("anchorMax", anchorMax);
+        v("pivot", pivot);
+        v("anchoredPosition", anchoredPosition_);
+        v("sizeDelta", sizeDelta_);
+    }
 
     Vec2 anchoredPosition() const { return anchoredPosition_; }
     Vec2 sizeDelta() const { return sizeDelta_; }
@@ -21,6 +33,9 @@ class RectTransform : public Component {
 
     /// Tells every component of the node that its rectangle's dimensions changed.
     void NotifyDimensionsChanged();
+
+    /// This rectangle laid out inside `parent`, in the parent's units (origin lower left).
+    Rect RectIn(Rect parent) const;
 
   private:
     Vec2 anchoredPosition_;

@@ -1,0 +1,36 @@
+// BoardArt.h: the board's fixed art: floor, walls, stones, sand, buttons, doors, lock doors,
+// springs, spikes and crates. Each draws one cell centred on the origin, in cells, y up;
+// oriented devices draw facing +x (their art node turns them).
+#pragma once
+
+#include <cairo.h>
+
+#include <vector>
+
+#include "game/board/LevelFile.h"
+
+namespace slidegate {
+
+/// The floor under every cell the board uses, in the level's own frame (cell c,r at
+/// (c, rows - 1 - r)), with the board's shadow.
+void DrawFloor(cairo_t* cr, const LevelFile& file);
+/// Walls at those cells as one raised mass, in the level's own frame; a wall shows its front
+/// face where the cell below it holds none.
+void DrawWalls(cairo_t* cr, const LevelFile& file, const std::vector<LevelCell>& walls);
+void DrawStone(cairo_t* cr, int col, int row);
+void DrawSand(cairo_t* cr, int col, int row);
+/// `pressed` while its lock door is open.
+void DrawButton(cairo_t* cr, bool pressed);
+/// A door out of the board: its opening faces +x, the way out is -x.
+void DrawDoor(cairo_t* cr, double time);
+/// The bars of a lock door over its door: `closed` from 1 (shut) to 0 (open).
+void DrawLockBars(cairo_t* cr, double closed);
+/// A spike plate whose points face +x.
+void DrawSpike(cairo_t* cr);
+/// A spring that sends pieces towards +x; `bounce` (0 to 1) pushes its pad out.
+void DrawSpring(cairo_t* cr, double bounce);
+void DrawCrate(cairo_t* cr);
+/// The pulsing square around a block the hammer can strike.
+void DrawHammerTarget(cairo_t* cr, double time);
+
+}  // namespace slidegate

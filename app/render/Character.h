@@ -1,0 +1,44 @@
+// Character.h: the coloured blocks with faces (the swiped block and the pushed blocks): how one
+// looks this frame, read from its body skeleton's animations, and drawing it.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "app/render/Palette.h"
+#include "engine/core/Math.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+namespace slidegate {
+
+enum class Expression { Calm, Laugh, Angry, Cry, Dizzy };
+
+struct CharacterLook {
+    SkinColors colors;
+    bool isPlayer = false;
+    Expression expression = Expression::Calm;
+    float phase = 0;  // seconds into the expression's animation (tears, laughter)
+    sg::Vec2 look;    // where the eyes look; zero: straight ahead
+    sg::Vec2 travel;  // direction of a slide, the body leans into it; zero at rest
+    float travelPhase = 0;
+    sg::Vec2 squashSide;  // the side that was hit; zero when nothing was
+    float squash = 0;     // 0 to 1
+    float blink = 0;      // 0 open, 1 shut
+    float scale = 1;
+    float alpha = 1;
+};
+
+/// How a character looks from what its body skeleton plays: "emoji_cry", "emoji_angry" and
+/// "emoji_laugh" pick the face, "move_*" leans it into the slide, "impact_*" squashes it against
+/// the side hit. `now` (seconds) and `seed` time the blinks of a calm face.
+CharacterLook LookOf(sg::SkeletonAnimation* body, bool isPlayer, double now, std::uint32_t seed);
+
+/// Draws a character filling the unit cell centred on the origin (y up).
+void DrawCharacter(cairo_t* cr, const CharacterLook& look);
+/// The soft shadow a character casts on the floor.
+void DrawCharacterShadow(cairo_t* cr);
+/// A colour's mark, `size` across, centred on the origin (y up).
+void DrawMark(cairo_t* cr, Mark mark, double size, sg::Color fill, sg::Color outline);
+
+}  // namespace slidegate

@@ -1,0 +1,49 @@
+// Draw.h: small drawing helpers over cairo that every piece of art uses: colours, rounded
+// shapes, a node's frame, saved states and text in the game's font.
+#pragma once
+
+#include <cairo.h>
+
+#include <string_view>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Color.h"
+
+namespace slidegate {
+
+/// Saves cairo's state and restores it when it goes out of scope.
+class Saved {
+  public:
+    explicit Saved(cairo_t* cr) : cr_(cr) { cairo_save(cr_); }
+    ~Saved() { cairo_restore(cr_); }
+    Saved(const Saved&) = delete;
+    Saved& operator=(const Saved&) = delete;
+
+  private:
+    cairo_t* cr_;
+};
+
+void SetColor(cairo_t* cr, sg::Color color);
+/// Same colour, `amount` (0 to 1) of the way to white (positive) or black (negative).
+sg::Color Shade(sg::Color color, float amount);
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
+/// A rounded square of side `size` centred on the origin.
+void RoundedSquare(cairo_t* cr, double size, double radius);
+void Circle(cairo_t* cr, double x, double y, double radius);
+void Ellipse(cairo_t* cr, double x, double y, double rx, double ry);
+
+/// Appends the node's world transform, so that drawing happens in its local units.
+void ApplyNodeFrame(cairo_t* cr, const sg::Node& node);
+
+/// A vertical gradient from `top` (at y0) to `bottom` (at y1), as the current source.
+void VerticalGradient(cairo_t* cr, double y0, double y1, sg::Color top, sg::Color bottom);
+
+enum class TextAnchor { Left, Center, Right };
+
+/// Draws one line of text in DejaVu Sans with its middle at height `y` (y grows downwards
+/// here, as in pixels). Returns the width drawn.
+double DrawText(cairo_t* cr, std::string_view text, double x, double y, double size, bool bold,
+                TextAnchor anchor);
+
+}  // namespace slidegate

@@ -1,0 +1,15 @@
+// Hud.h: what the screen shows until the game's own panels exist: the level number and hearts
+// over the board, a banner when the level is won, and the title while the game starts.
+#pragma once
+
+#include <cairo.h>
+
+#include "engine/core/Math.h"
+
+namespace slidegate {
+
+/// Draws the stand-in heads-up line (only while no panel is shown); cairo's current frame must
+/// be the screen's pixels, origin top left, y down.
+void DrawHud(cairo_t* cr, sg::Vec2 screen, double now);
+
+}  // namespace slidegate

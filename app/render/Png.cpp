@@ -1,0 +1,18 @@
+// Png.cpp
+#include "app/render/Png.h"
+
+#include "app/render/FrameSurface.h"
+
+namespace slidegate {
+
+bool WriteFramePng(const std::filesystem::path& file, int width, int height, std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "the picture needs a size above zero";
+        return false;
+    }
+    FrameSurface surface;
+    surface.Draw(width, height);
+    return surface.WritePng(file, error);
+}
+
+}  // namespace slidegate

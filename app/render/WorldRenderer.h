@@ -1,0 +1,41 @@
+// WorldRenderer.h: draws the board as the main camera sees it, piece by piece, from the scene.
+#pragma once
+
+#include <cairo.h>
+
+#include <array>
+#include <cstddef>
+
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
+
+namespace slidegate {
+
+class WorldRenderer {
+  public:
+    WorldRenderer() = default;
+    ~WorldRenderer();
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+    /// Draws the running engine's world onto a screen of `screen` pixels: cairo's current
+    /// frame must be that screen's pixels, origin top left, y down. `now` (seconds) paces idle
+    /// motion.
+    void Draw(cairo_t* cr, sg::Vec2 screen, double now);
+
+  private:
+    /// What the still layer was drawn for.
+    struct StillKey {
+        int width = 0, height = 0;
+        std::size_t stillPieces = 0;
+        std::array<double, 12> matrices{};  // the screen's and the board's, to the target
+        bool operator==(const StillKey&) const = default;
+    };
+
+    cairo_surface_t* still_ = nullptr;
+    StillKey stillKey_;
+    sg::Ref<sg::Node> stillLevel_;
+};
+
+}  // namespace slidegate

@@ -1,0 +1,35 @@
+// FrameLimiter.cpp
+#include "app/window/FrameLimiter.h"
+
+#include <thread>
+
+namespace slidegate {
+
+FrameLimiter::FrameLimiter(int framesPerSecond) {
+    SetRate(framesPerSecond);
+    Restart();
+}
+
+void FrameLimiter::SetRate(int framesPerSecond) {
+    if (framesPerSecond <= 0) framesPerSecond = 60;
+    period_ = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / framesPerSecond));
+}
+
+void FrameLimiter::Restart() {
+    last_ = Clock::now() - period_;
+    next_ = Clock::now();
+}
+
+double FrameLimiter::Wait() {
+    next_ += period_;
+    const Clock::time_point now = Clock::now();
+    if (next_ < now - period_) next_ = now;  // too far behind: start the beat again from here
+    std::this_thread::sleep_until(next_);
+    const Clock::time_point begun = Clock::now();
+    const double seconds = std::chrono::duration<double>(begun - last_).count();
+    last_ = begun;
+    return seconds;
+}
+
+}  // namespace slidegate

@@ -1,0 +1,188 @@
+// Window.cpp
+#include "app/window/Window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace slidegate {
+namespace {
+
+/// The swipe an arrow key or W, A, S, D makes, or zero.
+sg::Vec2 SwipeOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LEFT:
+        case SDLK_a:
+            return {-1, 0};
+        case SDLK_RIGHT:
+        case SDLK_d:
+            return {1, 0};
+        case SDLK_UP:
+        case SDLK_w:
+            return {0, 1};
+        case SDLK_DOWN:
+        case SDLK_s:
+            return {0, -1};
+        default:
+            return {0, 0};
+    }
+}
+
+/// The engine's key for a released key, if it has one.
+std::optional<sg::KeyCode> KeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return sg::KeyCode::Escape;
+        case SDLK_SPACE:
+            return sg::KeyCode::Space;
+        case SDLK_LEFT:
+            return sg::KeyCode::Left;
+        case SDLK_RIGHT:
+            return sg::KeyCode::Right;
+        case SDLK_UP:
+            return sg::KeyCode::Up;
+        case SDLK_DOWN:
+            return sg::KeyCode::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
+    // With no desktop to show on, SDL could fall back to taking over the console; say so instead.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("SDL_VIDEODRIVER")) {
+        error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // frames are paced by sleeping
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    std::unique_ptr<Window> w(new Window());
+    w->window_ = SDL_CreateWindow("Slidegate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
+    if (!w->window_ || !w->renderer_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(w->window_, 180, 320);
+    w->UpdateSizes();
+    return w;
+}
+
+Window::~Window() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void Window::UpdateSizes() {
+    int w = 0, h = 0, units = 0, unitsHigh = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_GetWindowSize(window_, &units, &unitsHigh);
+    drawableWidth_ = w;
+    drawableHeight_ = h;
+    pixelRatio_ = units > 0 ? static_cast<double>(w) / units : 1;
+    letterbox_ = Letterbox::Fit(w, h);
+}
+
+sg::Vec2 Window::ToScreen(int windowX, int windowY) const {
+    return letterbox_.ToScreen(windowX, windowY, pixelRatio_);
+}
+
+Window::Events Window::Poll(InputFeeder& feeder) {
+    Events events;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                events.quit = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    feeder.PointerDown(ToScreen(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                feeder.PointerMoved(ToScreen(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    feeder.PointerUp(ToScreen(e.button.x, e.button.y));
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat == 0)
+                    if (const sg::Vec2 d = SwipeOf(e.key.keysym.sym); d != sg::Vec2{})
+                        feeder.Swipe(d, {letterbox_.width / 2.f, letterbox_.height / 2.f});
+                break;
+            case SDL_KEYUP:
+                if (auto key = KeyOf(e.key.keysym.sym)) feeder.KeyReleased(*key);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateSizes();
+                        events.resized = true;
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimised_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        minimised_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        focused_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focused_ = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    const bool background = minimised_ || !focused_;
+    if (background != backgrounded_) {
+        backgrounded_ = background;
+        events.paused = background;
+    }
+    return events;
+}
+
+void Window::Present(const unsigned char* pixels, int stride) {
+    if (!pixels) return;
+    if (!texture_ || textureWidth_ != drawableWidth_ || textureHeight_ != drawableHeight_) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     drawableWidth_, drawableHeight_);
+        textureWidth_ = drawableWidth_;
+        textureHeight_ = drawableHeight_;
+    }
+    if (!texture_) return;
+    SDL_UpdateTexture(texture_, nullptr, pixels, stride);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void Window::AllowScreenSaver(bool allowed) {
+    if (screenSaver_ == allowed) return;
+    screenSaver_ = allowed;
+    if (allowed)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+}  // namespace slidegate

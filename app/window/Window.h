@@ -1,0 +1,62 @@
+// Window.h: the desktop window of the game (SDL2): opening it, its events, and showing frames.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/window/InputFeeder.h"
+#include "app/window/Letterbox.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace slidegate {
+
+class Window {
+  public:
+    /// Opens a resizable, high-DPI aware window of that size in window units; nullptr with
+    /// the reason in `error` when there is no display to open it on.
+    static std::unique_ptr<Window> Open(int width, int height, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    struct Events {
+        bool quit = false;     // the window was closed
+        bool resized = false;  // the drawable size, and so the letterbox, changed
+        /// The application went to the background (minimised or lost focus: true) or came
+        /// back (false); empty when neither happened.
+        std::optional<bool> paused;
+    };
+    /// Handles every pending event; mouse and keys go to `feeder` as touches, swipes and keys.
+    Events Poll(InputFeeder& feeder);
+
+    const Letterbox& letterbox() const { return letterbox_; }
+    int drawableWidth() const { return drawableWidth_; }
+    int drawableHeight() const { return drawableHeight_; }
+    bool minimised() const { return minimised_; }
+
+    /// Shows a picture of the drawable's size: rows of 32-bit 0xXXRRGGBB pixels.
+    void Present(const unsigned char* pixels, int stride);
+    /// The screen saver may run (false while playing keeps the display awake).
+    void AllowScreenSaver(bool allowed);
+
+  private:
+    Window() = default;
+    void UpdateSizes();
+    sg::Vec2 ToScreen(int windowX, int windowY) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0, textureHeight_ = 0;
+    int drawableWidth_ = 0, drawableHeight_ = 0;
+    double pixelRatio_ = 1;
+    Letterbox letterbox_;
+    bool minimised_ = false, focused_ = true, backgrounded_ = false;
+    std::optional<bool> screenSaver_;
+};
+
+}  // namespace slidegate

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# play_under_xvfb.sh: the game's window opens on a virtual display, plays 120 frames and quits
+# cleanly, and its quit hook has saved the progress record.
+set -euo pipefail
+slidegate=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+# Start from a record that says the game was not left on purpose: only the quit hook marks it.
+"$slidegate" prefs set UserData '{"notReload":false}' --data-dir "$dir" >/dev/null
+xvfb-run -a "$slidegate" play --frames 120 --data-dir "$dir"
+record=$("$slidegate" record --data-dir "$dir")
+if [[ $record != *'"notReload":true'* ]]; then
+  echo "expected the quit hook to save notReload=true, found: $record" >&2
+  exit 1
+fi
