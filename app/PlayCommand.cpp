@@ -6,9 +6,11 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "app/audio/SdlMixerBackend.h"
 #include "app/render/FrameSurface.h"
 #include "app/window/FrameLimiter.h"
 #include "app/window/Window.h"
+#include "engine/audio/AudioBackend.h"
 #include "game/scenes/GameSetup.h"
 
 namespace slidegate {
@@ -41,6 +43,13 @@ int RunPlay(const PlayOptions& options) {
     session.dev = options.dev;
     session.screenWidth = window->letterbox().width;
     session.screenHeight = window->letterbox().height;
+    // Sound goes to the device; a machine without one plays on silently.
+    SdlMixerBackend speakers;
+    if (speakers.Opened())
+        sg::Audio::SetBackend(&speakers);
+    else
+        std::cerr << "slidegate play: no sound device (" << speakers.Error()
+                  << "); playing silently\n";
     GameSession game(session);
     sg::Engine& engine = game.engine();
     engine.LoadSceneNow(GameScenes::Start);
