@@ -8,6 +8,11 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/NodeTemplate.h"
@@ -42,6 +47,12 @@ void RegisterComponents() {
     using sg::ComponentRegistry;
     ComponentRegistry::Register<sg::Camera>();
     ComponentRegistry::Register<sg::FollowCamera>();
+    ComponentRegistry::Register<sg::Canvas>();
+    ComponentRegistry::Register<sg::CanvasScaler>();
+    ComponentRegistry::Register<sg::RectTransform>();
+    ComponentRegistry::Register<sg::Image>();
+    ComponentRegistry::Register<sg::Text>();
+    ComponentRegistry::Register<sg::Button>();
     ComponentRegistry::Register<DontDestroyOnload>();
     ComponentRegistry::Register<AudioManager>();
     ComponentRegistry::Register<GlobalConfig>();
