@@ -59,6 +59,8 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // frames are paced by sleeping
+    // The window's pixels go straight to the display (shared memory on X11), not through GL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         SDL_Quit();
@@ -67,7 +69,11 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow("Slidegate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
+    // Every frame is one finished picture copied to the window: SDL's own software renderer
+    // does that with a plain copy, where a GL renderer without a GPU (a virtual display) would
+    // rasterise it in software at many times the cost.
+    if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (w->window_ && !w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
     if (!w->window_ || !w->renderer_) {
         error = SDL_GetError();
         return nullptr;
