@@ -10,6 +10,7 @@
 #include "app/PlayCommand.h"
 #include "app/PrefsCommands.h"
 #include "app/SimRunner.h"
+#include "app/SolveCommand.h"
 
 namespace slidegate {
 
@@ -65,6 +66,19 @@ int RunCli(int argc, char** argv) {
     simCommand->add_flag("--quiet", sim.quiet, "Print nothing but errors");
     simCommand->add_flag("--dev", sim.session.dev, "Developer shortcuts (the space key)");
 
+    SolveRequest solve;
+    CLI::App* solveCommand =
+        app.add_subcommand("solve", "Find the fewest swipes that win a level file");
+    solveCommand->add_option("FILE", solve.file, "Level file")->required();
+    solveCommand->add_flag("--json", solve.json, "Print one JSON object");
+    solveCommand->add_flag("--write-par", solve.writePar,
+                           "Write the fewest swipes into the file's \"par\"");
+    std::string levelsDir;
+    CLI::App* checkLevels = app.add_subcommand(
+        "check-levels", "Check every level file of a folder: structure, par, replay in the game");
+    checkLevels->add_option("DIR", levelsDir,
+                            "Folder of level files (default: the assets' Levels)");
+
     CLI::App* record = app.add_subcommand("record", "Print the saved progress record on one line");
     addDataDir(record);
 
@@ -119,6 +133,11 @@ int RunCli(int argc, char** argv) {
                 return 2;
             }
         }
+        if (*solveCommand) return RunSolve(solve);
+        if (*checkLevels)
+            return RunCheckLevels(levelsDir.empty()
+                                      ? std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS) / "Levels"
+                                      : std::filesystem::path(levelsDir));
         const auto dir = ResolveDataDir(dataDir);
         if (*record) return PrintRecord(dir);
         if (*list) return PrefsList(dir);
