@@ -11,6 +11,7 @@
 #include "app/PrefsCommands.h"
 #include "app/ShotCommand.h"
 #include "app/SimRunner.h"
+#include "app/SolveCommand.h"
 
 namespace slidegate {
 
@@ -89,6 +90,19 @@ int RunCli(int argc, char** argv) {
     shotCommand->add_option("--out", shot.out, "The PNG file to write")->required();
     shotCommand->add_option("--size", shotSize, "Picture size in pixels, WxH (default: --screen)");
 
+    SolveRequest solve;
+    CLI::App* solveCommand =
+        app.add_subcommand("solve", "Find the fewest swipes that win a level file");
+    solveCommand->add_option("FILE", solve.file, "Level file")->required();
+    solveCommand->add_flag("--json", solve.json, "Print one JSON object");
+    solveCommand->add_flag("--write-par", solve.writePar,
+                           "Write the fewest swipes into the file's \"par\"");
+    std::string levelsDir;
+    CLI::App* checkLevels = app.add_subcommand(
+        "check-levels", "Check every level file of a folder: structure, par, replay in the game");
+    checkLevels->add_option("DIR", levelsDir,
+                            "Folder of level files (default: the assets' Levels)");
+
     CLI::App* record = app.add_subcommand("record", "Print the saved progress record on one line");
     addDataDir(record);
 
@@ -152,6 +166,11 @@ int RunCli(int argc, char** argv) {
                 return 2;
             }
         }
+        if (*solveCommand) return RunSolve(solve);
+        if (*checkLevels)
+            return RunCheckLevels(levelsDir.empty()
+                                      ? std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS) / "Levels"
+                                      : std::filesystem::path(levelsDir));
         const auto dir = ResolveDataDir(dataDir);
         if (*record) return PrintRecord(dir);
         if (*list) return PrefsList(dir);

@@ -1,0 +1,101 @@
+// ModelAgreement.cpp
+#include "app/ModelAgreement.h"
+
+#include <algorithm>
+
+namespace slidegate {
+namespace {
+
+const char* KindName(PieceKind kind) {
+    switch (kind) {
+        case PieceKind::Player:
+            return "Player";
+        case PieceKind::Block:
+            return "Block";
+        case PieceKind::Crate:
+            return "WoodBlock";
+    }
+    return "?";
+}
+
+std::string CellName(int col, int row) {
+    return std::to_string(col) + "," + std::to_string(row);
+}
+
+}  // namespace
+
+std::string DescribePosition(const ModelPosition& position, const BoardRest& reference,
+                             const BoardModel& board) {
+    std::string text;
+    for (const ModelPiece& piece : position.pieces) {
+        const std::string id = piece.id < reference.pieces.size() ? reference.pieces[piece.id].id
+                                                                  : "#" + std::to_string(piece.id);
+        text += (text.empty() ? "" : " ") + id + " at " +
+                CellName(piece.cell % board.cols(), piece.cell / board.cols());
+    }
+    return text;
+}
+
+std::string CompareWithGame(const SwipeOutcome& model, const BoardRest& game,
+                            const BoardModel& board) {
+    const bool offGrid = std::any_of(game.pieces.begin(), game.pieces.end(),
+                                     [](const RestingPiece& p) { return p.active && !p.onGrid; });
+    const std::string found = game.dead          ? "a death"
+                              : game.won         ? "a win"
+                              : !game.settled    ? "a board that never comes to rest"
+                              : game.inputHalted ? "input halted"
+                              : offGrid          ? "a piece between two cells"
+                                                 : "a resting board";
+    auto expect = [&](bool ok, const char* what) {
+        return ok ? std::string()
+                  : std::string("the model says ") + what + ", the game shows " + found;
+    };
+    switch (model.result) {
+        case SwipeResult::TimingDependent:
+            return "";
+        case SwipeResult::Dead:
+            return expect(game.dead, "a death");
+        case SwipeResult::Won:
+            return expect(game.won, "a win");
+        case SwipeResult::Endless:
+            return expect(!game.settled && !game.dead && !game.won, "an endless slide");
+        case SwipeResult::Misplaced:
+            return expect(offGrid && !game.dead, "a crate between two cells");
+        case SwipeResult::Stuck:
+            return expect(game.inputHalted && !game.dead && !game.won, "input halted");
+        case SwipeResult::Rest:
+            break;
+    }
+    if (std::string e =
+            expect(!game.dead && !game.won && game.settled && !game.inputHalted && !offGrid,
+                   "a resting board");
+        !e.empty())
+        return e;
+    if (model.blocksLeft != game.blocksLeft)
+        return "the model leaves " + std::to_string(model.blocksLeft) + " blocks, the game " +
+               std::to_string(game.blocksLeft);
+    std::vector<bool> onBoard(game.pieces.size(), false);
+    for (const ModelPiece& piece : model.position.pieces) {
+        if (piece.id >= game.pieces.size())
+            return "the game has no piece #" + std::to_string(piece.id);
+        const RestingPiece& real = game.pieces[piece.id];
+        onBoard[piece.id] = true;
+        const int col = piece.cell % board.cols(), row = piece.cell / board.cols();
+        if (real.kind != KindName(piece.kind))
+            return real.id + " is a " + real.kind + " in the game, a " + KindName(piece.kind) +
+                   " in the model";
+        if (!real.active)
+            return real.id + ": the model has it at " + CellName(col, row) +
+                   ", the game took it off the board";
+        if (real.col != col || real.row != row)
+            return real.id + ": the model has it at " + CellName(col, row) + ", the game at " +
+                   CellName(real.col, real.row);
+    }
+    for (size_t i = 0; i < game.pieces.size(); ++i)
+        if (!onBoard[i] && game.pieces[i].active)
+            return game.pieces[i].id + ": the model took it off the board, the game has it at " +
+                   CellName(game.pieces[i].col, game.pieces[i].row);
+    return "";
+}
+
+}  // namespace slidegate

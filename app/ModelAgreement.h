@@ -1,0 +1,21 @@
+// ModelAgreement.h: whether the solver's model and the real game agree on where a swipe left
+// the board: every piece's cell, what left the board, the blocks left, a death, a halt.
+#pragma once
+
+#include <string>
+
+#include "app/HeadlessPlay.h"
+#include "game/solver/BoardModel.h"
+
+namespace slidegate {
+
+/// Empty when they agree; otherwise what differs, in one line. An outcome the model reports
+/// as timing-dependent agrees with anything (the game may go either way).
+std::string CompareWithGame(const SwipeOutcome& model, const BoardRest& game,
+                            const BoardModel& board);
+
+/// "r@4,1 at 5,1" style listing of a model position, for messages.
+std::string DescribePosition(const ModelPosition& position, const BoardRest& reference,
+                             const BoardModel& board);
+
+}  // namespace slidegate
