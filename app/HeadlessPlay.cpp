@@ -6,9 +6,11 @@
 #include <stdexcept>
 
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/Block.h"
+#include "game/board/BoardInvariant.h"
 #include "game/board/Devices.h"
 #include "game/board/GameManager.h"
 #include "game/board/GridMovement.h"
@@ -72,13 +74,18 @@ HeadlessPlay::HeadlessPlay(const std::filesystem::path& levelFile) {
     // notice halts the board, whatever the file holds.
     options.recordFields = {{"mapLevel", "1"}, {"currentMap", "1"}, {"tutorial", "false"}};
     session_ = std::make_unique<GameSession>(options);
+    logSink_ = sg::Log::AddSink([this](const sg::LogEntry& entry) {
+        if (entry.text.starts_with(BoardInvariantCheck::kMessage)) ++invariantBreaks_;
+    });
     session_->engine().SetSceneLoadedListener([this](sg::Scene&, bool) { ++sceneLoads_; });
     if (!session_->BootToLevel()) throw std::runtime_error("the level could not be started");
     Track();
     Settle(5);
 }
 
-HeadlessPlay::~HeadlessPlay() = default;
+HeadlessPlay::~HeadlessPlay() {
+    sg::Log::RemoveSink(logSink_);
+}
 
 void HeadlessPlay::Track() {
     tracked_.clear();
@@ -129,6 +136,7 @@ BoardRest HeadlessPlay::Swipe(Direction direction, double maxSeconds) {
         session_->engine().input().QueueFrame(std::move(frame));
         session_->Frame();
     };
+    const int breaks = invariantBreaks_;
     touch(sg::TouchPhase::Began, start);
     for (int k = 1; k <= kSwipeMoves; ++k)
         touch(sg::TouchPhase::Moved, start + step * (kSwipePixels * k / kSwipeMoves));
@@ -136,6 +144,7 @@ BoardRest HeadlessPlay::Swipe(Direction direction, double maxSeconds) {
     const bool settled = Settle(maxSeconds);
     BoardRest rest = Rest();
     rest.settled = settled || rest.dead || rest.won;
+    rest.overlap = invariantBreaks_ != breaks;
     return rest;
 }
 

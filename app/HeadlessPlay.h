@@ -31,6 +31,7 @@ struct BoardRest {
     bool won = false;   ///< no block left
     bool inputHalted = false;  ///< swipes are no longer accepted (after a final push that failed)
     bool settled = true;       ///< false when the board did not come to rest in time
+    bool overlap = false;      ///< two solid pieces overlapped during the swipe (board invariant)
     std::vector<bool> openLocks;  ///< each lock door, in reading order: open
     int state = 0;                ///< the play state (GameStates)
 
@@ -67,6 +68,8 @@ class HeadlessPlay {
     std::unique_ptr<GameSession> session_;
     std::vector<Tracked> tracked_;
     int sceneLoads_ = 0;
+    int logSink_ = 0;
+    int invariantBreaks_ = 0;
     int loadsAtStart_ = 0;
 };
 

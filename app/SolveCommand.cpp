@@ -58,7 +58,8 @@ std::string Replay(const fs::path& file, const BoardModel& model, const Solution
     for (size_t k = 0; k < solution.swipes.size(); ++k) {
         const SwipeOutcome expected = model.Swipe(position, solution.swipes[k]);
         const BoardRest found = game.Swipe(solution.swipes[k]);
-        const std::string difference = CompareWithGame(expected, found, model);
+        std::string difference = CompareWithGame(expected, found, model);
+        if (difference.empty() && found.overlap) difference = "two pieces overlapped";
         if (!difference.empty())
             return "replay swipe " + std::to_string(k + 1) + " (" +
                    SwipeLetter(solution.swipes[k]) + "): " + difference;

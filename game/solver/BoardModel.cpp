@@ -541,7 +541,20 @@ class SwipeResolver {
             return;
         }
         if (twice) {
-            End(SwipeResult::Misplaced, "a crate pushed twice stops between two cells");
+            // The second push carries it a sixth of a cell further: into a door beyond, it
+            // falls; anywhere else it stays between two cells.
+            const int beyond = m_.Step(next, crate.crateDirection);
+            const ModelCell* past = beyond < 0 ? nullptr : &m_.At(beyond);
+            const bool intoDoor =
+                past && (past->type == CellType::Door ||
+                         (past->type == CellType::LockDoor && LockOpen(past->lockDoor)));
+            if (over_) return;
+            if (!intoDoor) {
+                End(SwipeResult::Misplaced, "a crate pushed twice stops between two cells");
+                return;
+            }
+            ButtonChanged(next);
+            crate.onBoard = false;
             return;
         }
         crate.piece.cell = static_cast<std::int16_t>(next);

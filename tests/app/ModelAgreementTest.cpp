@@ -16,18 +16,27 @@
 #include "game/solver/Solver.h"
 
 namespace fs = std::filesystem;
-using namespace slidegate;
 
+namespace slidegate {
 namespace {
 
-struct Plan {
-    int sequences;
-    int swipes;
-};
+// Per level: sequences of at most this many swipes. SLIDEGATE_AGREEMENT_SEQUENCES asks for
+// more (a deeper run by hand), SLIDEGATE_AGREEMENT_SEED replays a run.
+constexpr int kSequences = 24;
+constexpr int kSwipes = 10;
 
-std::uint64_t SeedFromEnvironment() {
-    if (const char* text = std::getenv("SLIDEGATE_AGREEMENT_SEED")) return std::stoull(text);
-    return std::random_device{}();
+std::uint64_t Seed() {
+    static const std::uint64_t seed = [] {
+        if (const char* text = std::getenv("SLIDEGATE_AGREEMENT_SEED"))
+            return static_cast<std::uint64_t>(std::stoull(text));
+        return static_cast<std::uint64_t>(std::random_device{}());
+    }();
+    return seed;
+}
+
+int Sequences() {
+    if (const char* text = std::getenv("SLIDEGATE_AGREEMENT_SEQUENCES")) return std::atoi(text);
+    return kSequences;
 }
 
 std::vector<fs::path> LevelsIn(const fs::path& dir) {
@@ -38,59 +47,78 @@ std::vector<fs::path> LevelsIn(const fs::path& dir) {
     return files;
 }
 
-/// Plays `plan` random sequences of `file` in the model and in the game; every mismatch fails
-/// with the seed and the swipes that led to it.
-void Agree(const fs::path& file, Plan plan, std::uint64_t seed) {
+std::vector<fs::path> AllLevels() {
+    const fs::path root = SLIDEGATE_SOURCE_DIR;
+    std::vector<fs::path> all;
+    for (const fs::path& dir : {root / "assets/Levels", root / "tests/scenarios/levels",
+                                root / "tests/game/solver/levels"})
+        for (const fs::path& file : LevelsIn(dir))
+            all.push_back(file);
+    return all;
+}
+
+/// Mostly a swipe that changes something, so that sequences reach deep into the level;
+/// sometimes any swipe, so that bumps and refusals are played too.
+Direction PickSwipe(const BoardModel& model, const ModelPosition& position,
+                    std::mt19937_64& random) {
+    const Direction any = static_cast<Direction>(random() % 4);
+    if (random() % 4 == 0) return any;
+    std::vector<Direction> changing;
+    for (Direction d : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+        const SwipeOutcome o = model.Swipe(position, d);
+        if (o.result != SwipeResult::Rest || o.position.Key() != position.Key())
+            changing.push_back(d);
+    }
+    return changing.empty() ? any : changing[random() % changing.size()];
+}
+
+struct ModelAgreement : ::testing::TestWithParam<fs::path> {};
+
+TEST_P(ModelAgreement, EverySwipeRestsAsTheGameLeavesIt) {
+    const fs::path& file = GetParam();
+    std::cout << file.filename().string() << ": seed " << Seed()
+              << " (SLIDEGATE_AGREEMENT_SEED replays it)\n";
+    RecordProperty("seed", std::to_string(Seed()));
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     LevelParse parse = ParseLevelFile(text.str(), file.string());
-    ASSERT_TRUE(parse.level) << file << ": " << (parse.errors.empty() ? "" : parse.errors[0]);
+    ASSERT_TRUE(parse.level) << parse.errors.front();
     const BoardModel model(*parse.level);
     HeadlessPlay game(file);
-    std::mt19937_64 random(seed ^ std::hash<std::string>{}(file.filename().string()));
+    std::mt19937_64 random(Seed() ^ std::hash<std::string>{}(file.filename().string()));
     std::map<SwipeResult, int> results;
-    for (int sequence = 0; sequence < plan.sequences; ++sequence) {
-        ASSERT_TRUE(game.Restart()) << file;
+    for (int sequence = 0; sequence < Sequences(); ++sequence) {
+        ASSERT_TRUE(game.Restart());
         ModelPosition position = model.Start();
         std::vector<Direction> swipes;
-        for (int k = 0; k < plan.swipes; ++k) {
-            const Direction swipe = static_cast<Direction>(random() % 4);
+        for (int k = 0; k < kSwipes; ++k) {
+            const Direction swipe = PickSwipe(model, position, random);
             swipes.push_back(swipe);
-            // A moment's wait moves the swipe along the physics step's cycle.
+            // A moment's wait moves the swipe along the physics step's cycle of frames.
             game.Idle(static_cast<int>(random() % 3));
             const SwipeOutcome expected = model.Swipe(position, swipe);
             const BoardRest found = game.Swipe(swipe);
-            const std::string difference = CompareWithGame(expected, found, model);
-            ASSERT_EQ(difference, "")
-                << file.string() << " (seed " << seed << ", sequence " << sequence << "), swipes "
-                << SwipeText(swipes) << "; model: " << SwipeResultName(expected.result) << " "
-                << expected.why;
+            ASSERT_EQ(CompareWithGame(expected, found, model), "")
+                << "sequence " << sequence << ", swipes " << SwipeText(swipes)
+                << "; the model: " << SwipeResultName(expected.result) << " " << expected.why;
             ++results[expected.result];
             if (expected.result != SwipeResult::Rest) break;
             position = expected.position;
         }
     }
-    std::cout << file.filename().string() << ":";
     for (auto [result, count] : results)
-        std::cout << " " << SwipeResultName(result) << " " << count;
-    std::cout << "\n";
+        std::cout << "  " << SwipeResultName(result) << ": " << count << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ModelAgreement, ::testing::ValuesIn(AllLevels()),
+                         [](const ::testing::TestParamInfo<fs::path>& level) {
+                             std::string name =
+                                 fs::relative(level.param, SLIDEGATE_SOURCE_DIR).string();
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 }  // namespace
-
-TEST(ModelAgreement, ShippedAndFixtureLevelsAgreeWithTheGame) {
-    const std::uint64_t seed = SeedFromEnvironment();
-    std::cout << "agreement seed " << seed << " (SLIDEGATE_AGREEMENT_SEED replays it)\n";
-    RecordProperty("seed", std::to_string(seed));
-    Plan plan{40, 10};
-    if (const char* n = std::getenv("SLIDEGATE_AGREEMENT_SEQUENCES")) plan.sequences = std::atoi(n);
-    const fs::path root = SLIDEGATE_SOURCE_DIR;
-    for (const fs::path& dir : {root / "assets/Levels", root / "tests/scenarios/levels",
-                                root / "tests/game/solver/levels"})
-        for (const fs::path& file : LevelsIn(dir)) {
-            SCOPED_TRACE(file.string());
-            Agree(file, plan, seed);
-            if (HasFatalFailure()) return;
-        }
-}
+}  // namespace slidegate

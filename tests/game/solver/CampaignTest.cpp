@@ -1,0 +1,170 @@
+// The shipped campaign keeps its design rules: each device first appears at its unlock level
+// in a short level whose solution uses it, the hard levels stand above their neighbours, the
+// curve rises, and every countdown leaves time to spare with one heart left.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numeric>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/board/LevelFile.h"
+#include "game/solver/BoardModel.h"
+#include "game/solver/Solver.h"
+
+namespace slidegate {
+namespace {
+
+constexpr int kLevels = 80;
+const std::set<int> kHardLevels = {15, 21, 23, 31, 36, 39, 40, 43, 48, 51, 55, 57, 58, 59, 60};
+
+// What a player who knows the solution needs: about two seconds to read and swipe each
+// move, a cell's slide takes 7 frames, the win comes 0.5 s after the last block leaves; the
+// heart penalty takes 20 s off the countdown, and 20 s more are left to spare.
+constexpr double kSecondsPerSwipe = 2;
+constexpr double kSecondsPerCell = 7.0 / 60;
+constexpr double kHeartPenalty = 20;
+constexpr double kSpare = 20;
+constexpr int kMinCountdown = 45;
+
+struct Device {
+    const char* name;
+    std::string boardChars, floorChars;
+    int unlock;  // the level that introduces it (the progress record's unlock table)
+};
+
+const std::vector<Device> kDevices = {
+    {"stone", "O", "", 4},  {"crate", "W", "", 8}, {"spring", "^>v<", "", 16},
+    {"spike", "X", "", 25}, {"sand", "", "~", 35}, {"lock door", "L", "_", 68},
+};
+
+struct Shipped {
+    LevelFile file;
+    Solution solution;
+    double slideSeconds = 0;
+    std::uint32_t met = 0;     // devices the solution uses
+    bool spikeThreat = false;  // on the solution's way, some other swipe dies on a spike
+};
+
+const std::map<int, Shipped>& Campaign() {
+    static const std::map<int, Shipped> levels = [] {
+        std::map<int, Shipped> out;
+        const std::filesystem::path dir =
+            std::filesystem::path(SLIDEGATE_SOURCE_DIR) / "assets/Levels";
+        for (int n = 1; n <= kLevels; ++n) {
+            const auto path = dir / (std::to_string(n) + ".json");
+            std::ifstream in(path);
+            std::stringstream text;
+            text << in.rdbuf();
+            LevelParse parse = ParseLevelFile(text.str(), path.string());
+            if (!parse.level) continue;
+            Shipped level{*parse.level, {}};
+            const BoardModel model(level.file);
+            level.solution = Solve(model);
+            ModelPosition position = model.Start();
+            for (Direction swipe : level.solution.swipes) {
+                for (Direction other :
+                     {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+                    const SwipeOutcome o = model.Swipe(position, other);
+                    level.spikeThreat |= o.result == SwipeResult::Dead && (o.met & kMetSpike);
+                }
+                const SwipeOutcome o = model.Swipe(position, swipe);
+                level.met |= o.met;
+                level.slideSeconds += o.steps * kSecondsPerCell;
+                position = o.position;
+            }
+            out.emplace(n, std::move(level));
+        }
+        return out;
+    }();
+    return levels;
+}
+
+bool Holds(const LevelFile& level, const Device& device) {
+    for (int row = 0; row < level.rows; ++row)
+        for (int col = 0; col < level.cols; ++col)
+            if (device.boardChars.find(level.BoardAt(col, row)) != std::string::npos ||
+                device.floorChars.find(level.FloorAt(col, row)) != std::string::npos)
+                return true;
+    return false;
+}
+
+int Par(int n) {
+    return Campaign().at(n).solution.par;
+}
+
+}  // namespace
+
+TEST(Campaign, EightyNamedLevelsEachSolvableInItsPar) {
+    ASSERT_EQ(Campaign().size(), static_cast<size_t>(kLevels)) << "levels 1 to 80 must all load";
+    for (const auto& [n, level] : Campaign()) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        EXPECT_FALSE(level.file.name.empty());
+        ASSERT_TRUE(level.solution.solvable) << level.solution.reason;
+        EXPECT_EQ(level.file.par, level.solution.par);
+    }
+    EXPECT_EQ(Par(1), 1) << "level 1 teaches the swipe with one swipe";
+}
+
+TEST(Campaign, EachDeviceFirstAppearsAtItsUnlockLevelInAShortLevelThatUsesIt) {
+    const std::map<std::string, std::uint32_t> uses = {{"stone", kMetStone},
+                                                       {"crate", kMetCrate},
+                                                       {"spring", kMetSpring},
+                                                       {"sand", kMetSand},
+                                                       {"lock door", kMetLockDoor | kMetButton}};
+    for (const Device& device : kDevices) {
+        SCOPED_TRACE(device.name);
+        int first = 0, later = 0;
+        for (const auto& [n, level] : Campaign()) {
+            if (!Holds(level.file, device)) continue;
+            if (first == 0) first = n;
+            later += n > device.unlock;
+        }
+        EXPECT_EQ(first, device.unlock);
+        EXPECT_GE(later, std::min(5, kLevels - device.unlock)) << "later levels use it again";
+        const Shipped& intro = Campaign().at(device.unlock);
+        EXPECT_LE(intro.solution.par, 3);
+        if (auto it = uses.find(device.name); it != uses.end())
+            EXPECT_EQ(intro.met & it->second, it->second) << "its solution uses it";
+        else
+            EXPECT_TRUE(intro.spikeThreat) << "a wrong swipe on the way dies on a spike";
+    }
+}
+
+TEST(Campaign, HardLevelsStandAboveTheirNeighboursAndTheCurveRises) {
+    auto neighbour = [](int n, int step) {
+        while (kHardLevels.contains(n))
+            n += step;
+        return n;
+    };
+    for (int hard : kHardLevels) {
+        const int before = neighbour(hard - 1, -1), after = neighbour(hard + 1, 1);
+        EXPECT_GT(Par(hard), Par(before)) << "hard level " << hard << " against " << before;
+        EXPECT_GT(Par(hard), Par(after)) << "hard level " << hard << " against " << after;
+    }
+    std::vector<double> quarters;
+    for (int start = 1; start <= kLevels; start += kLevels / 4) {
+        std::vector<int> pars;
+        for (int n = start; n < start + kLevels / 4; ++n)
+            if (!kHardLevels.contains(n)) pars.push_back(Par(n));
+        quarters.push_back(std::accumulate(pars.begin(), pars.end(), 0.0) /
+                           static_cast<double>(pars.size()));
+    }
+    for (size_t q = 1; q < quarters.size(); ++q)
+        EXPECT_GT(quarters[q], quarters[q - 1]) << "average par of the quarters";
+}
+
+TEST(Campaign, EveryCountdownLeavesTimeWithOneHeartLeft) {
+    for (const auto& [n, level] : Campaign()) {
+        const double needed = kHeartPenalty + kSpare + level.solution.par * kSecondsPerSwipe +
+                              level.slideSeconds + 0.5;
+        EXPECT_GE(level.file.timeCountDown, kMinCountdown) << "level " << n;
+        EXPECT_GE(level.file.timeCountDown, needed) << "level " << n;
+    }
+}
+
+}  // namespace slidegate
