@@ -1,4 +1,4 @@
-// HeadlessPlay.h: one level played in the real game without a window, swipe by swipe, with
+// HeadlessPlay.h: levels played in the real game without a window, swipe by swipe, with
 // the resting board read back after each swipe (the solver's replay and its agreement test).
 #pragma once
 
