@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/asset/Assets.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -16,10 +17,16 @@
 #include "game/board/GridMovement.h"
 #include "game/board/LevelMananger.h"
 #include "game/board/Piece.h"
+#include "game/frame/Game.h"
+#include "game/frame/UserData.h"
 #include "game/scenes/GameSetup.h"
 
 namespace slidegate {
 namespace {
+
+// Level 2 of a player who has seen the tutorial: no tutorial, unlock popup or hard-level
+// notice halts the board, whatever the file holds.
+constexpr int kMapLevel = 1;
 
 // Frames in a row with nothing moving and nothing changing before the board counts as
 // resting: a crate waits one frame before it moves, a block hides one frame after its door.
@@ -70,9 +77,9 @@ struct HeadlessPlay::Tracked {
 HeadlessPlay::HeadlessPlay(const std::filesystem::path& levelFile) {
     SessionOptions options;
     options.levelFile = levelFile;
-    // Level 2 of a player who has seen the tutorial: no tutorial, unlock popup or hard-level
-    // notice halts the board, whatever the file holds.
-    options.recordFields = {{"mapLevel", "1"}, {"currentMap", "1"}, {"tutorial", "false"}};
+    options.recordFields = {{"mapLevel", std::to_string(kMapLevel)},
+                            {"currentMap", std::to_string(kMapLevel)},
+                            {"tutorial", "false"}};
     session_ = std::make_unique<GameSession>(options);
     logSink_ = sg::Log::AddSink([this](const sg::LogEntry& entry) {
         if (entry.text.starts_with(BoardInvariantCheck::kMessage)) ++invariantBreaks_;
@@ -113,11 +120,21 @@ void HeadlessPlay::Track() {
 }
 
 bool HeadlessPlay::Restart() {
+    // A win raised the level number; play level 2 again.
+    if (Game::Data) {
+        UserData& user = Game::Data->Load<UserData>();
+        user.mapLevel = user.currentMap = kMapLevel;
+    }
     session_->engine().LoadSceneNow(GameScenes::Game);
     Track();
     if (!Manager()) return false;
     Settle(5);
     return true;
+}
+
+bool HeadlessPlay::Load(const std::filesystem::path& levelFile) {
+    sg::Assets::SetOverride("Levels/", levelFile);
+    return Restart();
 }
 
 void HeadlessPlay::Idle(int frames) {

@@ -1,4 +1,4 @@
-// HeadlessPlay.h: one level played in the real game without a window, swipe by swipe, with
+// HeadlessPlay.h: levels played in the real game without a window, swipe by swipe, with
 // the resting board read back after each swipe (the solver's replay and its agreement test).
 #pragma once
 
@@ -48,6 +48,8 @@ class HeadlessPlay {
     /// (Re)starts the level from its first position and waits until it rests; false when the
     /// level cannot be placed.
     bool Restart();
+    /// Plays another level file from now on, in the same run of the game (a boot is slow).
+    bool Load(const std::filesystem::path& levelFile);
     /// One swipe as `slidegate sim`'s `swipe DIR` makes it: a fresh touch with three Moved
     /// events to 120 pixels, one phase a frame, lifted while the piece may still be sliding.
     /// Then runs frames until the board rests (at most `maxSeconds` of game time).

@@ -24,18 +24,6 @@ std::string CellName(int col, int row) {
 
 }  // namespace
 
-std::string DescribePosition(const ModelPosition& position, const BoardRest& reference,
-                             const BoardModel& board) {
-    std::string text;
-    for (const ModelPiece& piece : position.pieces) {
-        const std::string id = piece.id < reference.pieces.size() ? reference.pieces[piece.id].id
-                                                                  : "#" + std::to_string(piece.id);
-        text += (text.empty() ? "" : " ") + id + " at " +
-                CellName(piece.cell % board.cols(), piece.cell / board.cols());
-    }
-    return text;
-}
-
 std::string CompareWithGame(const SwipeOutcome& model, const BoardRest& game,
                             const BoardModel& board) {
     const bool offGrid = std::any_of(game.pieces.begin(), game.pieces.end(),
@@ -95,6 +83,12 @@ std::string CompareWithGame(const SwipeOutcome& model, const BoardRest& game,
         if (!onBoard[i] && game.pieces[i].active)
             return game.pieces[i].id + ": the model took it off the board, the game has it at " +
                    CellName(game.pieces[i].col, game.pieces[i].row);
+    const std::vector<bool> open = board.OpenLockDoors(model.position);
+    for (size_t i = 0; i < open.size() && i < game.openLocks.size(); ++i)
+        if (open[i] != game.openLocks[i])
+            return "lock door " + std::to_string(i + 1) + " is " + (open[i] ? "open" : "closed") +
+                   " in the model, " + (game.openLocks[i] ? "open" : "closed") + " in the game";
+    if (open.size() != game.openLocks.size()) return "the game has another count of lock doors";
     return "";
 }
 

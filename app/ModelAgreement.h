@@ -14,8 +14,4 @@ namespace slidegate {
 std::string CompareWithGame(const SwipeOutcome& model, const BoardRest& game,
                             const BoardModel& board);
 
-/// "r@4,1 at 5,1" style listing of a model position, for messages.
-std::string DescribePosition(const ModelPosition& position, const BoardRest& reference,
-                             const BoardModel& board);
-
 }  // namespace slidegate

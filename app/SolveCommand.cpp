@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -49,15 +50,18 @@ std::string Seconds(double seconds) {
 }
 
 /// Plays the solution in the real game: every swipe must rest as the model says, and the
-/// last must end the level in End. Empty when it does; otherwise what went wrong.
-std::string Replay(const fs::path& file, const BoardModel& model, const Solution& solution) {
-    // The game's own log lines (level start, pushes) are not the designer's business here.
-    sg::Log::SetConsoleEnabled(false);
-    HeadlessPlay game(file);
+/// last must end the level in End. Empty when it does; otherwise what went wrong. The game is
+/// booted once, for the first level replayed, and plays each level file in turn.
+std::string Replay(std::unique_ptr<HeadlessPlay>& game, const fs::path& file,
+                   const BoardModel& model, const Solution& solution) {
+    if (!game)
+        game = std::make_unique<HeadlessPlay>(file);
+    else if (!game->Load(file))
+        return "replay: the level could not be started";
     ModelPosition position = model.Start();
     for (size_t k = 0; k < solution.swipes.size(); ++k) {
         const SwipeOutcome expected = model.Swipe(position, solution.swipes[k]);
-        const BoardRest found = game.Swipe(solution.swipes[k]);
+        const BoardRest found = game->Swipe(solution.swipes[k]);
         std::string difference = CompareWithGame(expected, found, model);
         if (difference.empty() && found.overlap) difference = "two pieces overlapped";
         if (!difference.empty())
@@ -66,8 +70,8 @@ std::string Replay(const fs::path& file, const BoardModel& model, const Solution
         position = expected.position;
     }
     for (int i = 0; i < kEndFrames; ++i) {
-        if (game.Rest().state == static_cast<int>(GameStates::End)) return "";
-        game.Idle(1);
+        if (game->Rest().state == static_cast<int>(GameStates::End)) return "";
+        game->Idle(1);
     }
     return "replay: the solution does not end the level in End";
 }
@@ -80,7 +84,7 @@ struct LevelReport {
     std::vector<std::string> problems;
 };
 
-LevelReport CheckLevel(const fs::path& file) {
+LevelReport CheckLevel(const fs::path& file, std::unique_ptr<HeadlessPlay>& game) {
     LevelReport report;
     report.file = file.filename().string();
     const auto text = ReadText(file);
@@ -112,7 +116,7 @@ LevelReport CheckLevel(const fs::path& file) {
         report.problems.push_back("par is " + std::to_string(*report.filePar) +
                                   " in the file, the fewest swipes are " + std::to_string(s.par));
     try {
-        if (std::string replay = Replay(file, model, s); !replay.empty())
+        if (std::string replay = Replay(game, file, model, s); !replay.empty())
             report.problems.push_back(replay);
     } catch (const std::exception& e) {
         report.problems.push_back(std::string("replay: ") + e.what());
@@ -230,11 +234,14 @@ int RunCheckLevels(const fs::path& dir) {
         return 1;
     }
     const bool tty = isatty(STDERR_FILENO);
+    // The game's own log lines (level start, pushes) are not the designer's business here.
+    sg::Log::SetConsoleEnabled(false);
+    std::unique_ptr<HeadlessPlay> game;
     std::vector<LevelReport> reports;
     for (size_t i = 0; i < files.size(); ++i) {
         std::cerr << (tty ? "\r\033[K" : "") << "checking " << files[i].filename().string() << " ("
                   << i + 1 << "/" << files.size() << ")" << (tty ? "" : "\n") << std::flush;
-        reports.push_back(CheckLevel(files[i]));
+        reports.push_back(CheckLevel(files[i], game));
     }
     if (tty) std::cerr << "\r\033[K" << std::flush;
 

@@ -185,13 +185,9 @@ class SwipeResolver {
             if (piece.kind == PieceKind::Block) ++blocksLeft_;
             if (piece.kind == PieceKind::Player) ++players_;
         }
-        open_.assign(static_cast<size_t>(m_.lockDoors_), false);
+        open_ = m_.OpenLockDoors(from);
         probed_.assign(open_.size(), false);
         changed_.assign(open_.size(), false);
-        for (const Mover& mover : movers_) {
-            const int lock = m_.At(mover.piece.cell).button;
-            if (lock >= 0) open_[static_cast<size_t>(lock)] = true;
-        }
         maxSteps_ = 8 * static_cast<int>(m_.cells_.size()) * (static_cast<int>(movers_.size()) + 1);
     }
 
@@ -652,6 +648,14 @@ class SwipeResolver {
     SwipeResult result_ = SwipeResult::Rest;
     std::string why_;
 };
+
+std::vector<bool> BoardModel::OpenLockDoors(const ModelPosition& position) const {
+    std::vector<bool> open(static_cast<size_t>(lockDoors_), false);
+    for (const ModelPiece& piece : position.pieces)
+        if (const int lock = At(piece.cell).button; lock >= 0)
+            open[static_cast<size_t>(lock)] = true;
+    return open;
+}
 
 SwipeOutcome BoardModel::Swipe(const ModelPosition& from, Direction direction) const {
     return SwipeResolver(*this, from).Run(direction);

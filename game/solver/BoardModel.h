@@ -98,6 +98,10 @@ class BoardModel {
     int PlayerCount() const;
     bool HasDoor() const;
 
+    /// Each lock door, in reading order: open, as it rests in `position` (a piece holds one of
+    /// its buttons).
+    std::vector<bool> OpenLockDoors(const ModelPosition& position) const;
+
     /// Plays one swipe from a resting position.
     SwipeOutcome Swipe(const ModelPosition& from, Direction direction) const;
 

@@ -106,7 +106,6 @@ Solution Solve(const BoardModel& model, const SolveOptions& options) {
             nodes.push_back(
                 {outcome.position, static_cast<int>(next), swipe, nodes[next].depth + 1});
             if (nodes.size() >= options.maxPositions) {
-                out.gaveUp = true;
                 out.positions = nodes.size();
                 out.reason = "gave up after " + std::to_string(nodes.size()) + " positions";
                 return finish();

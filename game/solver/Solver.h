@@ -20,8 +20,7 @@ struct Solution {
     std::vector<Direction> swipes;  ///< one shortest solution
     std::size_t positions = 0;      ///< distinct resting positions met
     double seconds = 0;
-    std::string reason;   ///< why it cannot be won, when it cannot
-    bool gaveUp = false;  ///< the search stopped at `maxPositions`
+    std::string reason;  ///< why it cannot be won, when it cannot
     /// Swipes met within the search whose outcome depends on the game's timing; they are
     /// never part of a solution.
     std::size_t timingDependent = 0;

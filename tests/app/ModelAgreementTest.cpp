@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -72,20 +73,17 @@ Direction PickSwipe(const BoardModel& model, const ModelPosition& position,
     return changing.empty() ? any : changing[random() % changing.size()];
 }
 
-struct ModelAgreement : ::testing::TestWithParam<fs::path> {};
-
-TEST_P(ModelAgreement, EverySwipeRestsAsTheGameLeavesIt) {
-    const fs::path& file = GetParam();
-    std::cout << file.filename().string() << ": seed " << Seed()
-              << " (SLIDEGATE_AGREEMENT_SEED replays it)\n";
-    RecordProperty("seed", std::to_string(Seed()));
+/// Plays random sequences of `file` in the model and in `game`; every mismatch fails with
+/// the swipes that led to it.
+void Agree(HeadlessPlay& game, const fs::path& file) {
+    SCOPED_TRACE(file.string());
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     LevelParse parse = ParseLevelFile(text.str(), file.string());
     ASSERT_TRUE(parse.level) << parse.errors.front();
     const BoardModel model(*parse.level);
-    HeadlessPlay game(file);
+    ASSERT_TRUE(game.Load(file));
     std::mt19937_64 random(Seed() ^ std::hash<std::string>{}(file.filename().string()));
     std::map<SwipeResult, int> results;
     for (int sequence = 0; sequence < Sequences(); ++sequence) {
@@ -107,18 +105,31 @@ TEST_P(ModelAgreement, EverySwipeRestsAsTheGameLeavesIt) {
             position = expected.position;
         }
     }
+    std::cout << file.filename().string() << ":";
     for (auto [result, count] : results)
-        std::cout << "  " << SwipeResultName(result) << ": " << count << "\n";
+        std::cout << " " << SwipeResultName(result) << " " << count;
+    std::cout << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ModelAgreement, ::testing::ValuesIn(AllLevels()),
-                         [](const ::testing::TestParamInfo<fs::path>& level) {
-                             std::string name =
-                                 fs::relative(level.param, SLIDEGATE_SOURCE_DIR).string();
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+// The levels are shared among a few tests, each booting the game once (a boot is slow) and
+// running beside the others.
+constexpr int kShards = 8;
+
+struct ModelAgreement : ::testing::TestWithParam<int> {};
+
+TEST_P(ModelAgreement, EverySwipeRestsAsTheGameLeavesIt) {
+    std::cout << "seed " << Seed() << " (SLIDEGATE_AGREEMENT_SEED replays it)\n";
+    RecordProperty("seed", std::to_string(Seed()));
+    const std::vector<fs::path> levels = AllLevels();
+    std::unique_ptr<HeadlessPlay> game;
+    for (size_t i = static_cast<size_t>(GetParam()); i < levels.size(); i += kShards) {
+        if (!game) game = std::make_unique<HeadlessPlay>(levels[i]);
+        Agree(*game, levels[i]);
+        if (HasFatalFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ModelAgreement, ::testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace slidegate
