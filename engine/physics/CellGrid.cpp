@@ -61,6 +61,11 @@ bool CellGrid::Clip(Vec2 origin, Vec2 direction, double& from, double& to) const
     if (used_.x1 < used_.x0) return false;
     const double lo[2] = {static_cast<double>(used_.x0), static_cast<double>(used_.y0)};
     const double hi[2] = {used_.x1 + 1.0, used_.y1 + 1.0};
+    return ClipRayToBox(origin, direction, lo, hi, from, to);
+}
+
+bool ClipRayToBox(Vec2 origin, Vec2 direction, const double lo[2], const double hi[2], double& from,
+                  double& to) {
     const double o[2] = {origin.x, origin.y};
     const double d[2] = {direction.x, direction.y};
     for (int axis = 0; axis < 2; ++axis) {

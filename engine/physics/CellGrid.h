@@ -16,6 +16,11 @@
 
 namespace sg {
 
+/// Narrows [from, to] to the stretch of the ray inside the box [lo, hi] (slab test); false when
+/// the ray misses it.
+bool ClipRayToBox(Vec2 origin, Vec2 direction, const double lo[2], const double hi[2], double& from,
+                  double& to);
+
 class BoxCollider;
 
 /// Inclusive range of cells.

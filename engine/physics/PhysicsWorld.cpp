@@ -23,21 +23,8 @@ double EntryDistance(const Rect& box, Vec2 origin, Vec2 direction) {
     const double lo[2] = {box.x, box.y};
     const double hi[2] = {static_cast<double>(box.x) + box.width,
                           static_cast<double>(box.y) + box.height};
-    const double o[2] = {origin.x, origin.y};
-    const double d[2] = {direction.x, direction.y};
     double from = 0, to = std::numeric_limits<double>::infinity();
-    for (int axis = 0; axis < 2; ++axis) {
-        if (d[axis] == 0) {
-            if (o[axis] < lo[axis] || o[axis] > hi[axis]) return -1;
-            continue;
-        }
-        double enter = (lo[axis] - o[axis]) / d[axis];
-        double exit = (hi[axis] - o[axis]) / d[axis];
-        if (enter > exit) std::swap(enter, exit);
-        from = std::max(from, enter);
-        to = std::min(to, exit);
-    }
-    return from <= to ? from : -1;
+    return ClipRayToBox(origin, direction, lo, hi, from, to) ? from : -1;
 }
 
 bool OverlapWithArea(const Rect& a, const Rect& b) {
