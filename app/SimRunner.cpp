@@ -19,6 +19,7 @@
 #include "game/board/LevelAsset.h"
 #include "game/board/LevelMananger.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/PanelFields.h"
 
 namespace slidegate {
 namespace {
@@ -255,15 +256,21 @@ class Runner {
             QueueTouch(sg::TouchPhase::Ended, at, true);
             Drain();
         } else if (c.name == "press") {
-            const std::string panel = a[0].substr(0, a[0].find('.'));
+            const auto dot = a[0].find('.');
+            const std::string panel = a[0].substr(0, dot);
+            const std::string field = dot == std::string::npos ? "" : a[0].substr(dot + 1);
             auto* ui = session_.engine().FindObjectOfType<GameUI>();
-            const bool shown = ui && [&] {
-                for (const auto& name : ui->ShownNames())
-                    if (name == panel) return true;
-                return false;
-            }();
+            UIElement* shown = nullptr;
+            if (ui)
+                for (UIElement* element : ui->ActiveElements)
+                    if (element->ClassName() == panel) shown = element;
             if (!shown) return Failed(script, c, "panel " + panel + " is not shown");
-            return Failed(script, c, "button " + a[0] + " cannot be pressed");
+            PanelFields fields;
+            shown->VisitFields(fields);
+            sg::Button* button = fields.Button(field);
+            if (!button) return Failed(script, c, "panel " + panel + " has no button " + field);
+            if (!button->Press()) return Failed(script, c, "button " + a[0] + " cannot be pressed");
+            Drain();
         } else if (c.name == "key") {
             sg::InputFrame frame;
             frame.keysReleased.push_back(a[1] == "escape" ? sg::KeyCode::Escape

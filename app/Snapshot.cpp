@@ -17,6 +17,7 @@
 #include "game/lives/EnergyManager.h"
 #include "game/lives/HeartManager.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/PanelFields.h"
 
 namespace slidegate {
 namespace {
@@ -71,7 +72,16 @@ sg::Json TakeSnapshot() {
     out["unix"] = sg::Clock::UnixSeconds();
     if (Game::Data) out["record"] = sg::ToJson(Game::Data->Load<UserData>());
     if (manager && manager->level) AddBoard(out, *manager);
-    if (auto* ui = engine.FindObjectOfType<GameUI>()) out["panels"] = ui->ShownNames();
+    if (auto* ui = engine.FindObjectOfType<GameUI>()) {
+        out["panels"] = ui->ShownNames();
+        sg::Json shown = sg::Json::object();
+        for (UIElement* element : ui->ActiveElements) {
+            PanelFields fields;
+            element->VisitFields(fields);
+            shown[std::string(element->ClassName())] = fields.Report();
+        }
+        out["ui"] = std::move(shown);
+    }
     if (auto* energy = engine.FindObjectOfType<EnergyManager>())
         out["energy"] = {{"energy", energy->GetEnergy()},
                          {"timeLeft", energy->GetTimeLeft()},

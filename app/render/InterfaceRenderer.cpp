@@ -1,7 +1,11 @@
 // InterfaceRenderer.cpp
 #include "app/render/InterfaceRenderer.h"
 
+#include <algorithm>
+
 #include "app/render/Draw.h"
+#include "app/render/WidgetArt.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
@@ -15,9 +19,22 @@ sg::Rect Flipped(const sg::UiItem& item, sg::Vec2 screen) {
     return {r.x, screen.y - r.y - r.height, r.width, r.height};
 }
 
-void DrawImage(cairo_t* cr, const sg::Image& image, const sg::UiItem& item, sg::Rect r) {
+/// Whether the node or one of its ancestors is a button the pointer holds down.
+bool IsHeld(const sg::Node& node) {
+    for (const sg::Node* n = &node; n; n = n->parent())
+        if (const auto* button = n->GetComponent<sg::Button>(); button && button->held) return true;
+    return false;
+}
+
+/// A held button is drawn a little smaller and darker, so the press is seen.
+sg::Rect Pressed(sg::Rect r) {
+    const float inset = std::min(r.width, r.height) * 0.04f;
+    return {r.x + inset, r.y + inset, r.width - 2 * inset, r.height - 2 * inset};
+}
+
+void DrawImage(cairo_t* cr, const sg::Image& image, const sg::UiItem& item, sg::Rect r, bool held) {
     const double fill = image.ClampedFill();
-    if (fill <= 0 || image.color.a <= 0) return;
+    if (fill <= 0) return;
     Saved saved(cr);
     if (fill < 1) {
         if (image.fillMethod == sg::FillMethod::Horizontal)
@@ -26,29 +43,16 @@ void DrawImage(cairo_t* cr, const sg::Image& image, const sg::UiItem& item, sg::
             cairo_rectangle(cr, r.x, r.y + r.height * (1 - fill), r.width, r.height * fill);
         cairo_clip(cr);
     }
-    RoundedRect(cr, r.x, r.y, r.width, r.height, image.cornerRadius * item.scale);
-    SetColor(cr, image.color);
-    cairo_fill(cr);
-}
-
-void DrawLabel(cairo_t* cr, const sg::Text& text, const sg::UiItem& item, sg::Rect r) {
-    if (text.text.empty() || text.color.a <= 0) return;
-    Saved saved(cr);
-    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-    cairo_clip(cr);
-    SetColor(cr, text.color);
-    const double size = text.fontSize * item.scale;
-    const double y = r.y + r.height / 2;
-    switch (text.alignment) {
-        case sg::TextAlign::Left:
-            DrawText(cr, text.text, r.x, y, size, text.bold, TextAnchor::Left);
-            break;
-        case sg::TextAlign::Center:
-            DrawText(cr, text.text, r.x + r.width / 2, y, size, text.bold, TextAnchor::Center);
-            break;
-        case sg::TextAlign::Right:
-            DrawText(cr, text.text, r.x + r.width, y, size, text.bold, TextAnchor::Right);
-            break;
+    if (image.color.a > 0) {
+        RoundedRect(cr, r.x, r.y, r.width, r.height, image.cornerRadius * item.scale);
+        SetColor(cr, held ? Shade(image.color, -0.18f) : image.color);
+        cairo_fill(cr);
+    }
+    if (!image.sprite.empty()) {
+        // An icon on a coloured card keeps a margin; a bare icon fills its rectangle.
+        const float margin = image.color.a > 0 ? std::min(r.width, r.height) * 0.16f : 0;
+        DrawIcon(cr, image.sprite,
+                 {r.x + margin, r.y + margin, r.width - 2 * margin, r.height - 2 * margin});
     }
 }
 
@@ -57,10 +61,12 @@ void DrawLabel(cairo_t* cr, const sg::Text& text, const sg::UiItem& item, sg::Re
 void DrawInterface(cairo_t* cr, sg::Vec2 screen) {
     for (const sg::UiItem& item : sg::LayOutInterface(screen)) {
         const sg::Rect r = Flipped(item, screen);
+        const bool held = IsHeld(*item.node);
+        const sg::Rect drawn = held ? Pressed(r) : r;
         for (auto* image : item.node->GetComponents<sg::Image>())
-            if (image->enabled()) DrawImage(cr, *image, item, r);
+            if (image->enabled()) DrawImage(cr, *image, item, drawn, held);
         for (auto* text : item.node->GetComponents<sg::Text>())
-            if (text->enabled()) DrawLabel(cr, *text, item, r);
+            if (text->enabled()) DrawWrappedText(cr, *text, drawn, item.scale);
     }
 }
 

@@ -130,6 +130,14 @@ void Node::SetAsLastSibling() {
     list.push_back(std::move(owned));
 }
 
+void Node::SetAsFirstSibling() {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(list.begin(), list.end(),
+                           [this](const std::unique_ptr<Node>& c) { return c.get() == this; });
+    if (it == list.end()) return;
+    std::rotate(list.begin(), it, it + 1);
+}
+
 Scene* Node::scene() const {
     return scene_;
 }

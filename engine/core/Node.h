@@ -61,6 +61,7 @@ class Node final : public Object {
     Node* FindDeep(std::string_view nodeName);
     int SiblingIndex() const;
     void SetAsLastSibling();
+    void SetAsFirstSibling();
     Scene* scene() const;
     /// "Root/Group/Name".
     std::string Path() const;

@@ -85,7 +85,8 @@ std::unique_ptr<NodeTemplate> NodeTemplate::FromJson(Json json, std::string sour
     return std::unique_ptr<NodeTemplate>(new NodeTemplate(std::move(json), std::move(source)));
 }
 
-std::vector<std::unique_ptr<Node>> NodeTemplate::BuildRoots() const {
+std::vector<std::unique_ptr<Node>> NodeTemplate::BuildRoots(
+    std::vector<std::string>* errors) const {
     TemplateContext ctx(source_);
     std::vector<std::unique_ptr<Node>> roots;
     const Json* list = json_.contains("nodes") ? &json_["nodes"] : nullptr;
@@ -105,17 +106,17 @@ std::vector<std::unique_ptr<Node>> NodeTemplate::BuildRoots() const {
         return nullptr;
     });
     for (auto& error : ctx.errors())
-        Log::Error(error);
+        errors ? errors->push_back(error) : Log::Error(error);
     return roots;
 }
 
 void NodeTemplate::BuildInto(Scene& scene) const {
-    for (auto& root : BuildRoots())
+    for (auto& root : BuildRoots(nullptr))
         scene.AddRoot(std::move(root));
 }
 
-std::unique_ptr<Node> NodeTemplate::BuildOne() const {
-    auto roots = BuildRoots();
+std::unique_ptr<Node> NodeTemplate::BuildOne(std::vector<std::string>* errors) const {
+    auto roots = BuildRoots(errors);
     return roots.empty() ? nullptr : std::move(roots.front());
 }
 

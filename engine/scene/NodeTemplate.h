@@ -30,13 +30,14 @@ class NodeTemplate {
     /// Builds every root into `scene` (not yet live: they wake when the scene does). Errors
     /// (unknown components, bad fields, missing references) are logged; what can be built is.
     void BuildInto(Scene& scene) const;
-    /// Builds the first root as a detached node tree.
-    std::unique_ptr<Node> BuildOne() const;
+    /// Builds the first root as a detached node tree. Errors are logged, or handed to `errors`
+    /// when it is given.
+    std::unique_ptr<Node> BuildOne(std::vector<std::string>* errors = nullptr) const;
 
   private:
     NodeTemplate(Json json, std::string source)
         : json_(std::move(json)), source_(std::move(source)) {}
-    std::vector<std::unique_ptr<Node>> BuildRoots() const;
+    std::vector<std::unique_ptr<Node>> BuildRoots(std::vector<std::string>* errors) const;
 
     Json json_;
     std::string source_;

@@ -9,6 +9,8 @@ namespace sg {
 class Button : public Component {
   public:
     bool interactable = true;
+    /// Held down by the pointer right now (drawn pressed).
+    bool held = false;
     /// Runs on every accepted click, in the order listeners were added.
     Event<> onClick;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 
 #include "engine/ui/Graphic.h"
 
@@ -16,6 +17,9 @@ class Image : public Graphic {
     FillMethod fillMethod = FillMethod::Horizontal;
     /// Corner radius in the canvas's reference units.
     float cornerRadius = 0;
+    /// The picture drawn in the rectangle, by name (an icon of the build's art); empty for a
+    /// plain filled rectangle. The picture is tinted by nothing: `color` fills behind it.
+    std::string sprite;
 
     template <class V>
     void Fields(V& v) {
@@ -24,6 +28,7 @@ class Image : public Graphic {
         v("fillAmount", fillAmount);
         v("fillMethod", fillMethod);
         v("cornerRadius", cornerRadius);
+        v("sprite", sprite);
     }
 
     float ClampedFill() const { return std::clamp(fillAmount, 0.f, 1.f); }

@@ -23,12 +23,20 @@ Button* PointerEvents::ButtonAt(Vec2 screenPoint) {
     return nullptr;
 }
 
+bool PointerEvents::IsOverInterface(Vec2 screenPoint) {
+    return HitTest(LayOutInterface(ScreenSize()), screenPoint) != nullptr;
+}
+
 void PointerEvents::AfterUpdate() {
     InputState& input = Engine::Current().input();
-    if (input.PointerPressedThisFrame()) pressed_ = ButtonAt(input.PointerPosition());
+    if (input.PointerPressedThisFrame()) {
+        pressed_ = ButtonAt(input.PointerPosition());
+        if (pressed_) pressed_->held = pressed_->IsPressable();
+    }
     if (!input.PointerReleasedThisFrame()) return;
     Button* pressed = pressed_.get();
     pressed_ = nullptr;
+    if (pressed) pressed->held = false;
     if (pressed && ButtonAt(input.PointerPosition()) == pressed) pressed->Press();
 }
 

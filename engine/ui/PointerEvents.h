@@ -17,6 +17,9 @@ class PointerEvents : public EngineSystem {
     /// The button a press at `screenPoint` reaches: the one on the topmost widget there or on
     /// its nearest ancestor; nullptr when the widget belongs to no button or nothing is there.
     static Button* ButtonAt(Vec2 screenPoint);
+    /// Whether a press at `screenPoint` lands on an interface widget that takes hits, so the
+    /// world under it should not see the press.
+    static bool IsOverInterface(Vec2 screenPoint);
 
   private:
     Ref<Button> pressed_;

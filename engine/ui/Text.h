@@ -1,4 +1,4 @@
-// Text.h: a line of interface text, drawn in the game's font inside its rectangle.
+// Text.h: interface text, drawn in a font chosen by name inside its rectangle, wrapping.
 #pragma once
 
 #include <string>
@@ -16,6 +16,8 @@ class Text : public Graphic {
     float fontSize = 48;
     TextAlign alignment = TextAlign::Center;
     bool bold = false;
+    /// The font family by name; empty for the body face. Long text wraps to the rectangle.
+    std::string font;
 
     Text() { color = {0.1f, 0.1f, 0.12f, 1}; }
 
@@ -26,6 +28,7 @@ class Text : public Graphic {
         v("color", color);
         v("alignment", alignment);
         v("bold", bold);
+        v("font", font);
         v("raycastTarget", raycastTarget);
     }
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/physics/Layers.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/PointerEvents.h"
 #include "game/board/Block.h"
 #include "game/board/BoardLayers.h"
 #include "game/board/Devices.h"
@@ -33,6 +34,8 @@ void GridMovement::HandleSwipeInput() {
     const sg::Touch touch = sg::Input::GetTouch(0);
     switch (touch.phase) {
         case sg::TouchPhase::Began:
+            // A press on a panel or button is the interface's, not a swipe of the board.
+            if (sg::PointerEvents::IsOverInterface(touch.position)) break;
             startTouchPosition = lastTouchPosition = touch.position;
             isHoldingTouch = true;
             hasSwiped = false;

@@ -8,15 +8,15 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/NodeTemplate.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Log.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/NodeTemplate.h"
-#include "engine/skeleton/SkeletonData.h"
 #include "game/audio/AudioManager.h"
 #include "game/board/BoardInvariant.h"
 #include "game/board/BoardLayers.h"
@@ -38,7 +38,11 @@
 #include "game/services/QunAnalyticsManager.h"
 #include "game/services/QunFirebaseManager.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/PauseButton.h"
 #include "game/ui/ScreenFade.h"
+#include "game/ui/UILoading.h"
+#include "game/ui/UIPause.h"
+#include "game/ui/UISetting.h"
 
 namespace slidegate {
 namespace {
@@ -65,6 +69,11 @@ void RegisterComponents() {
     ComponentRegistry::Register<HammerInputHandler>();
     ComponentRegistry::Register<SquarePlayer>();
     ComponentRegistry::Register<GameUI>();
+    // Panels, opened by class name from their templates in GameUI/.
+    ComponentRegistry::Register<UILoading>();
+    ComponentRegistry::Register<UIPause>();
+    ComponentRegistry::Register<UISetting>();
+    ComponentRegistry::Register<PauseButton>();
     ComponentRegistry::Register<EventManager>();
     ComponentRegistry::Register<QunFirebaseManager>();
     ComponentRegistry::Register<QunAnalyticsManager>();

@@ -3,14 +3,85 @@
 
 #include <algorithm>
 
+#include "engine/asset/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/scene/NodeTemplate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace slidegate {
+namespace {
+
+std::optional<std::filesystem::path> TemplateFile(std::string_view folder,
+                                                  std::string_view panelClass) {
+    return sg::Assets::ResolveFile(std::string(folder) + std::string(panelClass), {"json"});
+}
+
+/// Errors for every picture of the tree that the build's art does not hold.
+void CheckSprites(sg::Node& root, const std::string& source, std::vector<std::string>& errors) {
+    root.Walk([&](sg::Node& node) {
+        for (auto* image : node.GetComponents<sg::Image>())
+            if (!image->sprite.empty() &&
+                !sg::Assets::ResolveFile("Icons/" + image->sprite, {"svg"}))
+                errors.push_back(source + ": node \"" + node.name + "\": field \"sprite\" names " +
+                                 "no picture \"" + image->sprite + "\"");
+        return true;
+    });
+}
+
+}  // namespace
+
+void GameUI::Awake() {
+    Singleton<GameUI>::Awake();
+    if (Current.get() != this) return;
+    FrontPanel = CreatePanel("FrontPanel", {1, 1, 1, 0});
+    BehindPanel = CreatePanel("BehindPanel", {0, 0, 0, 0.75f});
+    BehindPanel->AddComponent<sg::Button>()->onClick.Add([this] { HideOnTop(); });
+}
+
+sg::Node* GameUI::CreatePanel(const char* name, sg::Color color) {
+    sg::Node* panel = node()->AddChild(sg::Node::Create(name));
+    SetParent(panel, node());
+    panel->AddComponent<sg::Image>()->color = color;
+    auto* rect = panel->AddComponent<sg::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    // Overhangs by 2 units on every side so no seam shows at the screen's edge.
+    rect->SetSizeDelta({4, 4});
+    panel->SetActive(false);
+    return panel;
+}
+
+void GameUI::SetParent(sg::Node* target, sg::Node* parent) {
+    target->SetParent(parent, false);
+    target->SetLocalScale({1, 1, 1});
+    target->SetLocalPosition({0, 0, 0});
+    if (auto* rect = target->GetComponent<sg::RectTransform>()) rect->SetAnchoredPosition({0, 0});
+}
 
 UIElement* GameUI::Get(std::string_view panelClass) {
     if (auto it = Elements.find(panelClass); it != Elements.end()) return it->second;
-    // Panel templates arrive with the panels themselves; without one there is nothing to show.
-    return nullptr;
+    const auto file = TemplateFile(FolderPath, panelClass);
+    if (!file) return nullptr;
+    std::vector<std::string> errors;
+    auto panelTemplate = sg::NodeTemplate::FromFile(file->string(), errors);
+    if (!panelTemplate) {
+        for (const auto& error : errors)
+            sg::Log::Error(error);
+        return nullptr;
+    }
+    auto built = panelTemplate->BuildOne();
+    if (!built) return nullptr;
+    CheckSprites(*built, file->string(), errors);
+    for (const auto& error : errors)
+        sg::Log::Error(error);
+    sg::Node* copy = built.get();
+    node()->AddChild(std::move(built));
+    SetParent(copy, node());
+    // The copy registered itself as it woke; a template of another class finds nothing here.
+    auto it = Elements.find(panelClass);
+    return it != Elements.end() && it->second->node() == copy ? it->second : nullptr;
 }
 
 void GameUI::Submit(UIElement* element) {
@@ -18,6 +89,7 @@ void GameUI::Submit(UIElement* element) {
         return;
     ActiveElements.push_back(element);
     element->node()->SetAsLastSibling();
+    PlaceBehindPanel();
     if (sg::Trace::Enabled())
         sg::Trace::Emit("panel", {{"op", "show"}, {"name", element->ClassName()}});
 }
@@ -26,8 +98,23 @@ void GameUI::Unsubmit(UIElement* element) {
     auto it = std::find(ActiveElements.begin(), ActiveElements.end(), element);
     if (it == ActiveElements.end()) return;
     ActiveElements.erase(it);
+    PlaceBehindPanel();
     if (sg::Trace::Enabled())
         sg::Trace::Emit("panel", {{"op", "hide"}, {"name", element->ClassName()}});
+}
+
+void GameUI::PlaceBehindPanel() {
+    if (!BehindPanel) return;
+    BehindPanel->SetParent(node(), true);
+    auto top = std::find_if(ActiveElements.rbegin(), ActiveElements.rend(),
+                            [](UIElement* e) { return e->UseBehindPanel(); });
+    if (top == ActiveElements.rend()) {
+        BehindPanel->SetActive(false);
+        return;
+    }
+    BehindPanel->SetActive(true);
+    SetParent(BehindPanel.get(), (*top)->node());
+    BehindPanel->SetAsFirstSibling();
 }
 
 void GameUI::Register(UIElement* element) {
@@ -49,11 +136,41 @@ void GameUI::HideAll() {
         ActiveElements.front()->Hide();
 }
 
+void GameUI::Block(bool value) {
+    if (!FrontPanel) return;
+    FrontPanel->SetActive(value);
+    if (value)
+        FrontPanel->SetAsLastSibling();
+    else
+        FrontPanel->SetAsFirstSibling();
+}
+
 std::vector<std::string> GameUI::ShownNames() const {
     std::vector<std::string> names;
     for (auto* element : ActiveElements)
         names.emplace_back(element->ClassName());
     return names;
+}
+
+std::vector<std::string> CheckPanelTemplate(std::string_view panelClass) {
+    std::vector<std::string> errors;
+    const auto file = TemplateFile("GameUI/", panelClass);
+    if (!file) return {"GameUI/" + std::string(panelClass) + ": no template"};
+    auto panelTemplate = sg::NodeTemplate::FromFile(file->string(), errors);
+    if (!panelTemplate) return errors;
+    auto built = panelTemplate->BuildOne(&errors);
+    if (!built) {
+        errors.push_back(file->string() + ": builds nothing");
+        return errors;
+    }
+    CheckSprites(*built, file->string(), errors);
+    bool hasPanel = false;
+    for (const auto& component : built->components())
+        hasPanel = hasPanel || component->ClassName() == panelClass;
+    if (!hasPanel)
+        errors.push_back(file->string() + ": the root has no " + std::string(panelClass) +
+                         " component");
+    return errors;
 }
 
 }  // namespace slidegate

@@ -1,4 +1,5 @@
-// ScreenFade.h: the start scene's component: launches the game, then loads the gameplay scene.
+// ScreenFade.h: the start scene's component: launches the game, then shows the loading bar,
+// which loads the gameplay scene when full.
 #pragma once
 
 #include <string>
@@ -10,20 +11,15 @@ namespace slidegate {
 class ScreenFade : public sg::Component {
   public:
     std::string _nameScene = "Game";
-    /// How long the loading bar takes to fill (real seconds).
-    double loadingSeconds = 1.5;
 
     template <class V>
     void Fields(V& v) {
         v("_nameScene", _nameScene);
-        v("loadingSeconds", loadingSeconds);
     }
 
     void Awake() override;
+    /// Once every component of the start scene is awake, the bar starts.
     void Start() override;
-
-  private:
-    sg::Routine Loading();
 };
 
 }  // namespace slidegate

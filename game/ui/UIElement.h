@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/ui/PanelFields.h"
 
 namespace slidegate {
 
@@ -20,11 +21,30 @@ class UIElement : public sg::Component {
     /// When true, the dimmer is drawn behind the panel while it is the topmost that wants it.
     virtual bool UseBehindPanel() const = 0;
 
+    /// The fields every panel's template may set; a panel's `Fields` visits them first.
+    template <class V>
+    void ElementFields(V& v) {
+        v("holder", holder);
+    }
+
     void Show(std::function<void()> hidden);
     void Show();
     void Hide();
 
+    /// Hands the panel's template fields to `fields`; Panel does it from `Fields`. A panel
+    /// with no template fields has nothing to hand.
+    virtual void VisitFields(PanelFields&) {}
+
     void Awake() override;
+};
+
+/// Base of a panel class T: its `Fields(V&)` names what the template sets (buttons, texts,
+/// images, objects, authored values), read by the template reader and by the runner alike.
+/// `Base` is UIElement or a shared panel base derived from it.
+template <class T, class Base = UIElement>
+class Panel : public Base {
+  public:
+    void VisitFields(PanelFields& fields) override { static_cast<T*>(this)->Fields(fields); }
 };
 
 }  // namespace slidegate

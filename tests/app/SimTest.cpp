@@ -62,6 +62,23 @@ TEST_F(SimTest, AFailedExpectationExitsOneWithWhatWasFound) {
     EXPECT_NE(out.out.find("found \"Start\""), std::string::npos) << out.out;
 }
 
+TEST_F(SimTest, APressNeedsAShownPanelAndAPressableButtonOfIt) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"press UIPause.btn_close\n", "panel UIPause is not shown"},
+        {"wait 0.5\ntap 970 1810\npress UIPause.btn_nothing\n",
+         "UIPause has no button btn_nothing"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(file) << c.script;
+        CliRun out = Slidegate("sim --quiet --set tutorial=false --script " + file.string());
+        EXPECT_NE(out.status, 0) << c.script;
+        EXPECT_NE(out.out.find(c.message), std::string::npos) << out.out;
+    }
+}
+
 TEST_F(SimTest, AnUnknownRecordFieldIsAUsageError) {
     CliRun out = Slidegate("sim --quiet --set noSuchField=1");
     EXPECT_EQ(out.status, 2);

@@ -1,0 +1,107 @@
+// WidgetArt.cpp
+#include "app/render/WidgetArt.h"
+
+#include <fontconfig/fontconfig.h>
+#include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "app/render/Draw.h"
+#include "engine/asset/Assets.h"
+
+namespace slidegate {
+namespace {
+
+struct HandleFree {
+    void operator()(RsvgHandle* h) const { g_object_unref(h); }
+};
+using Handle = std::unique_ptr<RsvgHandle, HandleFree>;
+
+/// Parsed icons by name, kept for the process: an icon is read once, not every frame.
+std::map<std::string, Handle>& IconCache() {
+    static std::map<std::string, Handle> cache;
+    return cache;
+}
+
+/// Pango's fonts and the icons are kept for the process; at its exit they are handed back, so a
+/// leak check at exit sees only real leaks.
+void ReleaseAtExit() {
+    static const bool registered = [] {
+        IconCache();  // made before the handler, so it is still there when the handler runs
+        std::atexit([] {
+            IconCache().clear();
+            pango_cairo_font_map_set_default(nullptr);
+            FcFini();
+        });
+        return true;
+    }();
+    (void)registered;
+}
+
+RsvgHandle* Icon(const std::string& name) {
+    ReleaseAtExit();
+    auto& cache = IconCache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second.get();
+    RsvgHandle* handle = nullptr;
+    if (auto file = sg::Assets::ResolveFile("Icons/" + name, {"svg"})) {
+        GError* error = nullptr;
+        handle = rsvg_handle_new_from_file(file->c_str(), &error);
+        if (error) g_error_free(error);
+    }
+    return cache.emplace(name, Handle(handle)).first->second.get();
+}
+
+PangoAlignment Alignment(sg::TextAlign align) {
+    switch (align) {
+        case sg::TextAlign::Left:
+            return PANGO_ALIGN_LEFT;
+        case sg::TextAlign::Right:
+            return PANGO_ALIGN_RIGHT;
+        case sg::TextAlign::Center:
+            break;
+    }
+    return PANGO_ALIGN_CENTER;
+}
+
+}  // namespace
+
+void DrawWrappedText(cairo_t* cr, const sg::Text& text, sg::Rect r, double scale) {
+    if (text.text.empty() || text.color.a <= 0) return;
+    ReleaseAtExit();
+    Saved saved(cr);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    // Display faces are asked for by name; DejaVu Sans covers what a face lacks.
+    const std::string family = (text.font.empty() ? "DejaVu Sans" : text.font) + ",DejaVu Sans";
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, family.c_str());
+    pango_font_description_set_weight(font, text.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_absolute_size(font, text.fontSize * scale * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_width(layout, static_cast<int>(r.width * PANGO_SCALE));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_alignment(layout, Alignment(text.alignment));
+    pango_layout_set_text(layout, text.text.c_str(), -1);
+    int width = 0;
+    int height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    SetColor(cr, text.color);
+    cairo_move_to(cr, r.x, r.y + (r.height - height) / 2);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+}
+
+bool DrawIcon(cairo_t* cr, const std::string& name, sg::Rect r) {
+    RsvgHandle* handle = Icon(name);
+    if (!handle) return false;
+    const double side = std::min(r.width, r.height);
+    const RsvgRectangle viewport{r.x + (r.width - side) / 2, r.y + (r.height - side) / 2, side,
+                                 side};
+    Saved saved(cr);
+    return rsvg_handle_render_document(handle, cr, &viewport, nullptr);
+}
+
+}  // namespace slidegate

@@ -1,0 +1,22 @@
+// WidgetArt.h: the pieces of interface art: text set with Pango in a font chosen by name, and
+// icons drawn from the SVG files under assets/Icons/.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+namespace slidegate {
+
+/// Draws `text` wrapped to the rectangle `r` (pixels, y down), centred vertically, at
+/// `scale` pixels per reference unit.
+void DrawWrappedText(cairo_t* cr, const sg::Text& text, sg::Rect r, double scale);
+
+/// Draws the icon of that name fitted inside `r`, keeping its proportions. Returns false when
+/// the build has no such icon.
+bool DrawIcon(cairo_t* cr, const std::string& name, sg::Rect r);
+
+}  // namespace slidegate

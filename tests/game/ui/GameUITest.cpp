@@ -1,0 +1,239 @@
+// The panel registry: panels made from their templates, the shown list, the dimmer's place,
+// the input blocker, and the checks a shipped template must pass.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/asset/Assets.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "game/audio/AudioManager.h"
+#include "game/frame/UserData.h"
+#include "game/scenes/GameSetup.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/UILoading.h"
+#include "tests/game/frame/FrameFixture.h"
+
+using namespace slidegate;
+
+namespace {
+
+template <bool Dimmer, bool Destroy, bool Manual = true>
+class TestPanel : public Panel<TestPanel<Dimmer, Destroy, Manual>> {
+  public:
+    template <class V>
+    void Fields(V& v) {
+        this->ElementFields(v);
+    }
+    bool ManualHide() const override { return Manual; }
+    bool DestroyOnHide() const override { return Destroy; }
+    bool UseBehindPanel() const override { return Dimmer; }
+};
+// Distinct class names, as the registry keys panels by class.
+class DimA : public TestPanel<true, false> {};
+class DimB : public TestPanel<true, true> {};
+class Plain : public TestPanel<false, false> {};
+class Gone : public TestPanel<false, true> {};
+class Loose : public TestPanel<false, false, false> {};
+
+struct GameUITest : frametest::FrameFixture {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("slidegate-gameui-" + std::to_string(getpid()));
+    GameUI* ui = nullptr;
+
+    void SetUp() override {
+        FrameFixture::SetUp();
+        std::filesystem::create_directories(dir);
+        ASSERT_TRUE(SetUpGame());
+        sg::ComponentRegistry::Register<DimA>();
+        sg::ComponentRegistry::Register<DimB>();
+        sg::ComponentRegistry::Register<Plain>();
+        sg::ComponentRegistry::Register<Gone>();
+        sg::ComponentRegistry::Register<Loose>();
+        for (const char* name : {"DimA", "DimB", "Plain", "Gone", "Loose"})
+            Template(name, std::string(R"({"name":")") + name + R"(","components":{")" + name +
+                               R"(":{"holder":")" + name + R"(/Holder"}},)" +
+                               R"("children":[{"name":"Holder","active":false}]})");
+        ui = GameUI::Instance();
+        Frames(1);
+    }
+    void TearDown() override {
+        sg::Assets::ClearOverrides();
+        std::filesystem::remove_all(dir);
+        FrameFixture::TearDown();
+    }
+    void Template(const std::string& name, const std::string& json) {
+        const auto file = dir / (name + ".json");
+        std::ofstream(file) << json;
+        sg::Assets::SetOverride("GameUI/" + name, file);
+    }
+    UIElement* Shown(const char* name) {
+        UIElement* panel = ui->Get(name);
+        panel->Show();
+        return panel;
+    }
+};
+
+}  // namespace
+
+TEST_F(GameUITest, GetMakesOnePanelPerClassAndADestroyedOneAnew) {
+    UIElement* plain = ui->Get("Plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(ui->Get("Plain"), plain);
+    EXPECT_EQ(ui->Get<Plain>(), plain);
+    EXPECT_EQ(ui->Get("NoSuchPanel"), nullptr);
+
+    sg::Ref<sg::Node> first = Shown("Gone")->node();
+    EXPECT_TRUE(first->Find("Holder")->activeSelf());
+    ui->Get("Gone")->Hide();
+    Frames(1);
+    EXPECT_FALSE(first);
+    UIElement* again = ui->Get("Gone");
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->node()->Find("Holder")->activeSelf());  // made hidden, as saved
+
+    Shown("Plain");
+    plain->Hide();
+    EXPECT_EQ(ui->Get("Plain"), plain);  // kept, only switched off
+    EXPECT_FALSE(plain->holder->activeSelf());
+}
+
+TEST_F(GameUITest, TheDimmerSitsUnderTheUpperPanelThatWantsIt) {
+    UIElement* a = Shown("DimA");
+    Shown("Plain");
+    ASSERT_TRUE(ui->BehindPanel->activeSelf());
+    EXPECT_EQ(ui->BehindPanel->parent(), a->node());
+    EXPECT_EQ(a->node()->children().front().get(), ui->BehindPanel.get());
+
+    UIElement* b = Shown("DimB");
+    EXPECT_EQ(ui->BehindPanel->parent(), b->node());
+    EXPECT_EQ(b->node()->children().front().get(), ui->BehindPanel.get());
+    b->Hide();
+    EXPECT_EQ(ui->BehindPanel->parent(), a->node());
+
+    a->Hide();
+    EXPECT_FALSE(ui->BehindPanel->activeSelf());
+    EXPECT_EQ(ui->BehindPanel->parent(), ui->node());
+    a->Show();
+    EXPECT_EQ(ui->BehindPanel->parent(), a->node());
+}
+
+TEST_F(GameUITest, TappingTheDimmerClosesOnlyAPanelThatAllowsIt) {
+    Shown("DimA");
+    ui->BehindPanel->GetComponent<sg::Button>()->Press();
+    EXPECT_EQ(ui->ShownNames(), (std::vector<std::string>{"DimA"}));
+    Shown("Loose");
+    ui->HideOnTop();
+    EXPECT_EQ(ui->ShownNames(), (std::vector<std::string>{"DimA"}));
+}
+
+TEST_F(GameUITest, ShowingTwiceKeepsOnePlaceAndACallbackRunsOnEveryHide) {
+    int hidden = 0;
+    UIElement* plain = ui->Get("Plain");
+    plain->Show([&] { ++hidden; });
+    Shown("DimA");
+    plain->Show();
+    EXPECT_EQ(ui->ShownNames(), (std::vector<std::string>{"Plain", "DimA"}));
+    plain->Hide();
+    plain->Show();
+    plain->Hide();
+    plain->Hide();  // not shown: the callback still runs
+    EXPECT_EQ(hidden, 3);
+    ui->HideAll();
+    EXPECT_EQ(ui->ActiveCount(), 0);
+}
+
+TEST_F(GameUITest, TheBlockerGoesAboveEveryPanelAndBackBelow) {
+    Shown("Plain");
+    ui->Block(true);
+    EXPECT_TRUE(ui->FrontPanel->activeSelf());
+    EXPECT_EQ(ui->node()->children().back().get(), ui->FrontPanel.get());
+    ui->Block(false);
+    EXPECT_FALSE(ui->FrontPanel->activeSelf());
+    EXPECT_EQ(ui->node()->children().front().get(), ui->FrontPanel.get());
+}
+
+TEST_F(GameUITest, ABrokenTemplateNamesItsFileAndField) {
+    struct Case {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {R"({"name":"Plain","components":{"Plain":{"holdr":"Plain"}}})", "\"holdr\""},
+        {R"({"name":"Plain","components":{"Plain":{},"Image":{"sprite":"nope"}}})",
+         "field \"sprite\" names no picture \"nope\""},
+        {R"({"name":"Plain","components":{"Image":{}}})", "the root has no Plain component"},
+    };
+    for (const auto& c : cases) {
+        Template("Plain", c.json);
+        const auto errors = CheckPanelTemplate("Plain");
+        ASSERT_FALSE(errors.empty()) << c.json;
+        EXPECT_NE(errors.front().find("Plain.json"), std::string::npos) << errors.front();
+        EXPECT_NE(errors.front().find(c.message), std::string::npos) << errors.front();
+    }
+}
+
+TEST_F(GameUITest, EveryShippedTemplateBuildsCleanly) {
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(sg::Assets::Root() / "GameUI")) {
+        const std::string panel = entry.path().stem().string();
+        EXPECT_EQ(CheckPanelTemplate(panel), std::vector<std::string>{}) << panel;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(GameUITest, TheSettingsPanelAppliesTheRecordsSwitchesAsItOpens) {
+    Game::Launch();
+    Game::Data->Load<UserData>().musicOn = false;
+    AudioManager::ChangeBGSound(true);
+    UIElement* settings = Shown("UISetting");
+    Frames(1);
+    EXPECT_EQ(AudioManager::BgmVolume(), 0);
+    PanelFields fields;
+    settings->VisitFields(fields);
+    EXPECT_EQ(fields.Report()["btn_music"]["sprite"], "music_off");
+    EXPECT_EQ(fields.Report()["btn_sound"]["sprite"], "sound_on");
+
+    // Closing leads home (no home screen in this build) and ends the panel: the next opening
+    // reads the record afresh.
+    fields.Button("btn_close")->Press();
+    EXPECT_EQ(ui->ActiveCount(), 0);
+    Game::Data->Load<UserData>().musicOn = true;
+    Shown("UISetting");
+    Frames(1);
+    EXPECT_GT(AudioManager::BgmVolume(), 0);
+}
+
+TEST_F(GameUITest, TheLoadingKnobWaitsAtItsLeastPlaceAndTheBarEndsOnTheDurationsFrame) {
+    Template("UILoading", R"({"name":"UILoading","components":{"UILoading":{
+        "holder":"UILoading/Holder","sizeX":800,"minPosX":100,"duration":2,
+        "fillBar":"UILoading/Holder/Fill","knob":"UILoading/Holder/Knob",
+        "curves":[{"keys":[{"x":0,"y":0},{"x":1,"y":1}]}]}},
+      "children":[{"name":"Holder","active":false,"children":[
+        {"name":"Fill","components":{"Image":{"fillAmount":0}}},
+        {"name":"Knob","components":{"RectTransform":{"anchoredPosition":{"x":0,"y":7}}}}]}]})");
+    auto* loading = ui->Get<UILoading>();
+    ASSERT_NE(loading, nullptr);
+    int loaded = 0;
+    bool ranAtOnce = false;
+    loading->Load([&] { ranAtOnce = loading->holder->activeSelf(); }, [&] { ++loaded; });
+    EXPECT_TRUE(ranAtOnce);
+    // Frames of 1/8 s add up exactly: the bar is full in the 16th.
+    std::vector<float> knobX;
+    for (int frame = 1; frame <= 16; ++frame) {
+        engine->Frame(0.125);
+        knobX.push_back(loading->knob->anchoredPosition().x);
+        EXPECT_EQ(loaded, frame == 16 ? 1 : 0) << frame;
+    }
+    EXPECT_EQ(knobX[0], 100);  // 1/16 of 800 is below the least place
+    EXPECT_EQ(knobX[1], 100);  // 2/16 reaches it
+    EXPECT_EQ(knobX[2], 150);
+    EXPECT_EQ(knobX[15], 800);
+    EXPECT_EQ(loading->knob->anchoredPosition().y, 7);
+    EXPECT_FLOAT_EQ(loading->fillBar->fillAmount, 1);
+    EXPECT_FALSE(loading->isLoading);
+    engine->Frame(0.125);
+    EXPECT_EQ(loaded, 1);
+}
