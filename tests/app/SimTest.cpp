@@ -68,7 +68,7 @@ TEST_F(SimTest, APressNeedsAShownPanelAndAPressableButtonOfIt) {
         const char* message;
     } cases[] = {
         {"press UIPause.btn_close\n", "panel UIPause is not shown"},
-        {"wait 0.5\ntap 970 1810\npress UIPause.btn_nothing\n",
+        {"wait 0.5\ntap 970 1670\npress UIPause.btn_nothing\n",
          "UIPause has no button btn_nothing"},
     };
     for (const auto& c : cases) {
