@@ -31,6 +31,33 @@ class TestPanel : public Panel<TestPanel<Dimmer, Destroy, Manual>> {
     bool DestroyOnHide() const override { return Destroy; }
     bool UseBehindPanel() const override { return Dimmer; }
 };
+// A panel with one field of each kind the runner reports.
+class Kinds : public Panel<Kinds> {
+  public:
+    sg::Ref<sg::Text> txt;
+    sg::Ref<sg::Image> icon;
+    sg::Ref<sg::Node> notice;
+    sg::Ref<sg::Button> btn;
+    int price = 0;
+    float rate = 0;
+    bool flag = false;
+    std::string caption;
+    template <class V>
+    void Fields(V& v) {
+        ElementFields(v);
+        v("txt", txt);
+        v("icon", icon);
+        v("notice", notice);
+        v("btn", btn);
+        v("price", price);
+        v("rate", rate);
+        v("flag", flag);
+        v("caption", caption);
+    }
+    bool ManualHide() const override { return true; }
+    bool DestroyOnHide() const override { return false; }
+    bool UseBehindPanel() const override { return false; }
+};
 // Distinct class names, as the registry keys panels by class.
 class DimA : public TestPanel<true, false> {};
 class DimB : public TestPanel<true, true> {};
@@ -236,4 +263,24 @@ TEST_F(GameUITest, TheLoadingKnobWaitsAtItsLeastPlaceAndTheBarEndsOnTheDurations
     EXPECT_FALSE(loading->isLoading);
     engine->Frame(0.125);
     EXPECT_EQ(loaded, 1);
+}
+
+TEST_F(GameUITest, ThePanelsFieldsAreReportedByKindAndItsButtonsFoundByName) {
+    sg::ComponentRegistry::Register<Kinds>();
+    Template("Kinds", R"({"name":"Kinds","components":{"Kinds":{"holder":"Kinds/Holder",
+        "txt":"Kinds/Holder/Txt","icon":"Kinds/Holder/Icon","notice":"Kinds/Holder/Notice",
+        "btn":"Kinds/Holder/Btn","price":50,"rate":1.5,"flag":true,"caption":"x"}},
+      "children":[{"name":"Holder","active":false,"children":[
+        {"name":"Txt","components":{"Text":{"text":"Level 3"}}},
+        {"name":"Icon","components":{"Image":{"sprite":"coin"}}},
+        {"name":"Notice","active":false},
+        {"name":"Btn","components":{"Button":{"interactable":false}}}]}]})");
+    UIElement* panel = Shown("Kinds");
+    PanelFields fields;
+    panel->VisitFields(fields);
+    EXPECT_EQ(fields.Report(), sg::Json::parse(R"({"holder":true,"txt":"Level 3","icon":"coin",
+        "notice":false,"btn":{"pressable":false},"price":50,"rate":1.5})"));
+    ASSERT_NE(fields.Button("btn"), nullptr);
+    EXPECT_FALSE(fields.Button("btn")->Press());
+    EXPECT_EQ(fields.Button("txt"), nullptr);
 }
