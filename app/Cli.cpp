@@ -12,6 +12,7 @@
 #include "app/ShotCommand.h"
 #include "app/SimRunner.h"
 #include "app/SolveCommand.h"
+#include "engine/core/Screen.h"
 
 namespace slidegate {
 
@@ -56,6 +57,7 @@ int RunCli(int argc, char** argv) {
     SimOptions sim;
     std::string clockText, screen = "1080x1920", levelFile, assetsDir;
     std::vector<std::string> sets;
+    std::string platform = "desktop";
     bool fresh = false;
     // `shot` takes every flag of `sim`: it runs the same way before it draws.
     auto addSimFlags = [&](CLI::App* command) {
@@ -77,6 +79,14 @@ int RunCli(int argc, char** argv) {
         command->add_flag("--trace", sim.trace, "Print every event as a JSON line");
         command->add_flag("--quiet", sim.quiet, "Print nothing but errors");
         command->add_flag("--dev", sim.session.dev, "Developer shortcuts (the space key)");
+        command->add_option("--platform", platform, "The platform the game reports")
+            ->check(CLI::IsMember({"desktop", "android", "ios"}));
+        command
+            ->add_option("--ads", sim.session.adNetworkProfile,
+                         "The simulated ad network's profile (default: nothing fills)")
+            ->check(CLI::ExistingFile);
+        command->add_flag("--cheat-ads", sim.session.cheatAds,
+                          "The ads manager's test mode: adverts count as watched");
     };
     CLI::App* simCommand =
         app.add_subcommand("sim", "Run the game headless on a virtual clock, driven by a script");
@@ -152,6 +162,9 @@ int RunCli(int argc, char** argv) {
                 sim.session.recordFields.emplace_back(assignment.substr(0, eq),
                                                       assignment.substr(eq + 1));
             }
+            sim.session.platform = platform == "android" ? sg::RuntimePlatform::Android
+                                   : platform == "ios"   ? sg::RuntimePlatform::IPhonePlayer
+                                                         : sg::RuntimePlatform::Desktop;
             if (!dataDir.empty() && !fresh) sim.session.dataDir = dataDir;
             if (!assetsDir.empty()) sim.session.assets = assetsDir;
             if (!levelFile.empty()) sim.session.levelFile = levelFile;

@@ -41,6 +41,11 @@ int RunPlay(const PlayOptions& options) {
     session.levelFile = options.levelFile;
     session.virtualClock = false;
     session.dev = options.dev;
+    // The window's adverts come from the shipped profile, in which every format fills.
+    session.adNetworkProfile =
+        (options.assets.empty() ? std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS)
+                                : options.assets) /
+        "Config" / "AdNetwork.json";
     session.screenWidth = window->letterbox().width;
     session.screenHeight = window->letterbox().height;
     // Sound goes to the device; a machine without one plays on silently.

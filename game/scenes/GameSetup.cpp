@@ -8,15 +8,20 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/NodeTemplate.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/core/Log.h"
-#include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/NodeTemplate.h"
-#include "engine/skeleton/SkeletonData.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/CountDownInterManager.h"
+#include "game/ads/IronSourceMediationController.h"
+#include "game/ads/MaxMediationController.h"
+#include "game/ads/SDKSetup.h"
 #include "game/audio/AudioManager.h"
 #include "game/board/BoardInvariant.h"
 #include "game/board/BoardLayers.h"
@@ -72,6 +77,10 @@ void RegisterComponents() {
     ComponentRegistry::Register<CheckDisconnect>();
     ComponentRegistry::Register<NetworkCheckManager>();
     ComponentRegistry::Register<NetworkUIHandler>();
+    ComponentRegistry::Register<AdsManager>();
+    ComponentRegistry::Register<MaxMediationController>();
+    ComponentRegistry::Register<IronSourceMediationController>();
+    ComponentRegistry::Register<CountDownInterManager>();
 }
 
 bool RegisterScene(const char* name, int buildIndex) {
@@ -100,6 +109,7 @@ bool SetUpGame() {
     sg::RegisterSkeletonLoader();
     sg::RegisterAudioClipLoader();
     LevelAsset::RegisterLoader();
+    SDKSetup::RegisterLoader();
     return RegisterScene(GameScenes::Start, 0) && RegisterScene(GameScenes::Game, 1);
 }
 
