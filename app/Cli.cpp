@@ -13,6 +13,7 @@
 #include "app/SimRunner.h"
 #include "app/SolveCommand.h"
 #include "engine/core/Screen.h"
+#include "sdk/UrlReader.h"
 
 namespace slidegate {
 
@@ -72,8 +73,9 @@ int RunCli(int argc, char** argv) {
         command->add_option("--seed", sim.session.seed, "Seed of every random choice");
         command->add_option("--screen", screen, "Screen size in pixels, WxH");
         command->add_flag("--offline", sim.session.offline, "The device reports no network");
-        command->add_option("--remote-config", sim.session.remoteConfigUrl,
-                            "Where remote configuration is fetched from (file:// or http://)");
+        command->add_option(
+            "--remote-config", sim.session.remoteConfigUrl,
+            "Where remote configuration is fetched from (a file, file:// or http://)");
         command->add_flag("--analytics-unavailable", sim.session.analyticsUnavailable,
                           "The analytics SDK's dependency check fails");
         command->add_flag("--trace", sim.trace, "Print every event as a JSON line");
@@ -165,6 +167,11 @@ int RunCli(int argc, char** argv) {
             sim.session.platform = platform == "android" ? sg::RuntimePlatform::Android
                                    : platform == "ios"   ? sg::RuntimePlatform::IPhonePlayer
                                                          : sg::RuntimePlatform::Desktop;
+            // A plain path names a local server file.
+            if (!sim.session.remoteConfigUrl.empty() &&
+                sim.session.remoteConfigUrl.find("://") == std::string::npos)
+                sim.session.remoteConfigUrl =
+                    sdk::FileUrl(std::filesystem::absolute(sim.session.remoteConfigUrl).string());
             if (!dataDir.empty() && !fresh) sim.session.dataDir = dataDir;
             if (!assetsDir.empty()) sim.session.assets = assetsDir;
             if (!levelFile.empty()) sim.session.levelFile = levelFile;

@@ -7,6 +7,9 @@
 namespace sdk {
 namespace {
 
+// Frames of 1/60 s do not add up exactly to whole seconds; a remainder below this is none.
+constexpr double kSecondsEpsilon = 1e-9;
+
 constexpr std::string_view kFormatTexts[] = {"INTER",  "REWARDED", "BANNER",
                                              "BANNER", "MREC",     "APPOPEN"};
 
@@ -127,7 +130,7 @@ void SimulatedAdNetwork::TickScreen(double seconds) {
                 break;
             }
             ad.secondsLeft -= seconds;
-            if (ad.secondsLeft > 0) return;
+            if (ad.secondsLeft > kSecondsEpsilon) return;
             ad.secondsLeft = 0;
             if (ad.format != AdFormat::Rewarded) {
                 phase_ = Phase::Hiding;
@@ -165,7 +168,7 @@ void SimulatedAdNetwork::Tick(double seconds) {
         Slot& s = slots_[i];
         if (!s.loading) continue;
         *s.loading -= seconds;
-        if (*s.loading <= 1e-9) FinishLoad(static_cast<AdFormat>(i));
+        if (*s.loading <= kSecondsEpsilon) FinishLoad(static_cast<AdFormat>(i));
     }
     if (failing_) {
         const AdFormat format = *failing_;
