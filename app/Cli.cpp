@@ -53,7 +53,8 @@ int RunCli(int argc, char** argv) {
     play->add_option("--level", playLevel, "Level file played whatever the level number")
         ->check(CLI::ExistingFile);
     play->add_option("--assets", playAssets, "Assets folder")->check(CLI::ExistingDirectory);
-    play->add_flag("--dev", playOptions.dev, "Developer shortcuts (the space key)");
+    play->add_flag("--dev", playOptions.dev,
+                   "Developer shortcuts (the space key; R asks for a rewarded test advert)");
 
     SimOptions sim;
     std::string clockText, screen = "1080x1920", levelFile, assetsDir;

@@ -134,39 +134,42 @@ void AdsManager::InitAdsType(AdsMediationType adsMediationType) {
     SetupRewardVideo(adsMediationType);
 }
 
-void AdsManager::SetupInterstitial(AdsMediationType adsMediationType) {
-    if (adsMediationType != m_SDKSetup->GetAdsMediationType(AdsType::INTERSTITIAL)) return;
-    sg::Log::Info("Setup Interstitial");
-    AdsConfig* config = InterstitialAdsConfig();
+void AdsManager::SetupFormat(AdsType adsType, AdsMediationType adsMediationType,
+                             const char* startText, const char* endText,
+                             const std::function<void(AdsMediationController&)>& attach) {
+    if (adsMediationType != m_SDKSetup->GetAdsMediationType(adsType)) return;
+    sg::Log::Info(startText);
+    AdsConfig* config = GetAdsConfig(adsType);
     if (!config) return;
-    config->isActive = m_SDKSetup->IsActiveAdsType(AdsType::INTERSTITIAL);
+    config->isActive = m_SDKSetup->IsActiveAdsType(adsType);
     if (!config->isActive) return;
     for (const auto& adapter : config->adsMediations)
-        if (adapter)
-            adapter->InitInterstitialAd(Bound(&AdsManager::OnInterstitialAdClosed),
-                                        Bound(&AdsManager::OnInterstitialAdSuccessToLoad),
-                                        Bound(&AdsManager::OnInterstitialAdFailedToLoad),
-                                        Bound(&AdsManager::OnInterstitialAdShowSuccess),
-                                        Bound(&AdsManager::OnInterstitialAdShowFail));
-    sg::Log::Info("Setup Interstitial Done");
+        if (adapter) attach(*adapter);
+    sg::Log::Info(endText);
+}
+
+void AdsManager::SetupInterstitial(AdsMediationType adsMediationType) {
+    SetupFormat(AdsType::INTERSTITIAL, adsMediationType, "Setup Interstitial",
+                "Setup Interstitial Done", [this](AdsMediationController& adapter) {
+                    adapter.InitInterstitialAd(Bound(&AdsManager::OnInterstitialAdClosed),
+                                               Bound(&AdsManager::OnInterstitialAdSuccessToLoad),
+                                               Bound(&AdsManager::OnInterstitialAdFailedToLoad),
+                                               Bound(&AdsManager::OnInterstitialAdShowSuccess),
+                                               Bound(&AdsManager::OnInterstitialAdShowFail));
+                });
 }
 
 void AdsManager::SetupRewardVideo(AdsMediationType adsMediationType) {
-    if (adsMediationType != m_SDKSetup->GetAdsMediationType(AdsType::REWARDED)) return;
-    sg::Log::Info("Setup Reward Video");
-    AdsConfig* config = RewardVideoAdsConfig();
-    if (!config) return;
-    config->isActive = m_SDKSetup->IsActiveAdsType(AdsType::REWARDED);
-    if (!config->isActive) return;
-    for (const auto& adapter : config->adsMediations)
-        if (adapter)
-            adapter->InitRewardVideoAd(
-                [self = sg::Ref<AdsManager>(this)](bool watched) {
-                    if (self) self->OnRewardVideoClosed(watched);
-                },
-                Bound(&AdsManager::OnRewardVideoLoadSuccess),
-                Bound(&AdsManager::OnRewardVideoLoadFail), Bound(&AdsManager::OnRewardVideoStart));
-    sg::Log::Info("Setup Reward Video Done");
+    SetupFormat(AdsType::REWARDED, adsMediationType, "Setup Reward Video",
+                "Setup Reward Video Done", [this](AdsMediationController& adapter) {
+                    adapter.InitRewardVideoAd(
+                        [self = sg::Ref<AdsManager>(this)](bool watched) {
+                            if (self) self->OnRewardVideoClosed(watched);
+                        },
+                        Bound(&AdsManager::OnRewardVideoLoadSuccess),
+                        Bound(&AdsManager::OnRewardVideoLoadFail),
+                        Bound(&AdsManager::OnRewardVideoStart));
+                });
 }
 
 AdsConfig* AdsManager::GetAdsConfig(AdsType adsType) {

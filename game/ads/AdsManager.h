@@ -140,6 +140,11 @@ class AdsManager : public sg::Component {
     void OnRewardVideoShowFail();
 
   private:
+    /// The steps every format's set-up shares: only for the format's own network, and only
+    /// when the set-up asset has the format in use; `attach` sets up each of its adapters.
+    void SetupFormat(AdsType adsType, AdsMediationType adsMediationType, const char* startText,
+                     const char* endText,
+                     const std::function<void(AdsMediationController&)>& attach);
     /// `method` on this manager, skipped once it is gone.
     Action Bound(void (AdsManager::*method)());
     sg::Routine ClearShowingAdsAfter(std::uint64_t generation);
