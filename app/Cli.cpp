@@ -12,6 +12,8 @@
 #include "app/ShotCommand.h"
 #include "app/SimRunner.h"
 #include "app/SolveCommand.h"
+#include "engine/core/Screen.h"
+#include "sdk/UrlReader.h"
 
 namespace slidegate {
 
@@ -51,11 +53,13 @@ int RunCli(int argc, char** argv) {
     play->add_option("--level", playLevel, "Level file played whatever the level number")
         ->check(CLI::ExistingFile);
     play->add_option("--assets", playAssets, "Assets folder")->check(CLI::ExistingDirectory);
-    play->add_flag("--dev", playOptions.dev, "Developer shortcuts (the space key)");
+    play->add_flag("--dev", playOptions.dev,
+                   "Developer shortcuts (the space key; R asks for a rewarded test advert)");
 
     SimOptions sim;
     std::string clockText, screen = "1080x1920", levelFile, assetsDir;
     std::vector<std::string> sets;
+    std::string platform = "desktop";
     bool fresh = false;
     // `shot` takes every flag of `sim`: it runs the same way before it draws.
     auto addSimFlags = [&](CLI::App* command) {
@@ -70,13 +74,22 @@ int RunCli(int argc, char** argv) {
         command->add_option("--seed", sim.session.seed, "Seed of every random choice");
         command->add_option("--screen", screen, "Screen size in pixels, WxH");
         command->add_flag("--offline", sim.session.offline, "The device reports no network");
-        command->add_option("--remote-config", sim.session.remoteConfigUrl,
-                            "Where remote configuration is fetched from (file:// or http://)");
+        command->add_option(
+            "--remote-config", sim.session.remoteConfigUrl,
+            "Where remote configuration is fetched from (a file, file:// or http://)");
         command->add_flag("--analytics-unavailable", sim.session.analyticsUnavailable,
                           "The analytics SDK's dependency check fails");
         command->add_flag("--trace", sim.trace, "Print every event as a JSON line");
         command->add_flag("--quiet", sim.quiet, "Print nothing but errors");
         command->add_flag("--dev", sim.session.dev, "Developer shortcuts (the space key)");
+        command->add_option("--platform", platform, "The platform the game reports")
+            ->check(CLI::IsMember({"desktop", "android", "ios"}));
+        command
+            ->add_option("--ads", sim.session.adNetworkProfile,
+                         "The simulated ad network's profile (default: nothing fills)")
+            ->check(CLI::ExistingFile);
+        command->add_flag("--cheat-ads", sim.session.cheatAds,
+                          "The ads manager's test mode: adverts count as watched");
     };
     CLI::App* simCommand =
         app.add_subcommand("sim", "Run the game headless on a virtual clock, driven by a script");
@@ -152,6 +165,14 @@ int RunCli(int argc, char** argv) {
                 sim.session.recordFields.emplace_back(assignment.substr(0, eq),
                                                       assignment.substr(eq + 1));
             }
+            sim.session.platform = platform == "android" ? sg::RuntimePlatform::Android
+                                   : platform == "ios"   ? sg::RuntimePlatform::IPhonePlayer
+                                                         : sg::RuntimePlatform::Desktop;
+            // A plain path names a local server file.
+            if (!sim.session.remoteConfigUrl.empty() &&
+                sim.session.remoteConfigUrl.find("://") == std::string::npos)
+                sim.session.remoteConfigUrl =
+                    sdk::FileUrl(std::filesystem::absolute(sim.session.remoteConfigUrl).string());
             if (!dataDir.empty() && !fresh) sim.session.dataDir = dataDir;
             if (!assetsDir.empty()) sim.session.assets = assetsDir;
             if (!levelFile.empty()) sim.session.levelFile = levelFile;

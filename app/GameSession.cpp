@@ -10,6 +10,7 @@
 #include "engine/core/Reachability.h"
 #include "engine/record/Fields.h"
 #include "engine/ui/PointerEvents.h"
+#include "game/ads/AdsManager.h"
 #include "game/board/LevelMananger.h"
 #include "game/frame/Game.h"
 #include "game/frame/UserData.h"
@@ -67,18 +68,20 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     sdk::Setup({dataDir_,
                 options.remoteConfigUrl.empty() ? sdk::DefaultRemoteConfigUrl(sg::Assets::Root())
                                                 : options.remoteConfigUrl,
-                !options.analyticsUnavailable});
+                !options.analyticsUnavailable, options.adNetworkProfile});
     // A headless run decides the network itself; the window asks the device.
     if (options.virtualClock)
         sg::Reachability::SetOverride(!options.offline);
     else if (options.offline)
         sg::Reachability::SetOverride(false);
     Game::DevShortcuts = options.dev;
+    AdsManager::CheatAdsFromCommandLine = options.cheatAds;
 
     engine_ = std::make_unique<sg::Engine>(
         options.virtualClock ? sg::WallClock::Virtual(options.clockUnix) : sg::WallClock::Real());
     engine_->screen().width = options.screenWidth;
     engine_->screen().height = options.screenHeight;
+    engine_->screen().platform = options.platform;
     engine_->screen().safeArea = {0, 0, static_cast<float>(options.screenWidth),
                                   static_cast<float>(options.screenHeight)};
     engine_->GetSystem<sg::PointerEvents>();  // presses reach the interface's buttons
@@ -90,6 +93,7 @@ GameSession::~GameSession() {
     sdk::Shutdown();
     engine_.reset();
     Game::Shutdown();
+    AdsManager::CheatAdsFromCommandLine = false;
     UserData::shownUnlocks.clear();
     sg::Prefs::SetStore(nullptr);
     store_.reset();

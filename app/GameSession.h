@@ -28,6 +28,9 @@ struct SessionOptions {
     bool dev = false;
     std::string remoteConfigUrl;        // empty: the build's own server file
     bool analyticsUnavailable = false;  // the analytics SDK's dependency check fails
+    sg::RuntimePlatform platform = sg::RuntimePlatform::Desktop;
+    std::filesystem::path adNetworkProfile;  // empty: the simulated ad network fills nothing
+    bool cheatAds = false;                   // the ads manager's test mode
 };
 
 class GameSession {

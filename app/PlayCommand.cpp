@@ -7,11 +7,15 @@
 
 #include "app/GameSession.h"
 #include "app/audio/SdlMixerBackend.h"
+#include "app/render/AdOverlay.h"
 #include "app/render/FrameSurface.h"
 #include "app/window/FrameLimiter.h"
 #include "app/window/Window.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Log.h"
+#include "game/ads/SDKBridge.h"
 #include "game/scenes/GameSetup.h"
+#include "sdk/App.h"
 
 namespace slidegate {
 namespace {
@@ -23,6 +27,25 @@ void SetScreen(sg::Engine& engine, const Letterbox& box) {
     screen.width = box.width;
     screen.height = box.height;
     screen.safeArea = {0, 0, static_cast<float>(box.width), static_cast<float>(box.height)};
+}
+
+/// While a full-screen advert is on screen it takes the input: a press on its close button or
+/// the back key closes it, and the game below gets nothing.
+sg::InputFrame ThroughAdvert(sg::InputFrame frame, sg::Engine& engine) {
+    sdk::SimulatedAdNetwork& network = sdk::App::DefaultInstance().adMediation();
+    if (!network.onScreen()) return frame;
+    const sg::Rect close = AdCloseButton(
+        {static_cast<float>(engine.screen().width), static_cast<float>(engine.screen().height)});
+    bool closing = false;
+    for (const sg::Touch& touch : frame.touches)
+        closing =
+            closing || (touch.phase == sg::TouchPhase::Began && touch.position.x >= close.x &&
+                        touch.position.x <= close.x + close.width && touch.position.y >= close.y &&
+                        touch.position.y <= close.y + close.height);
+    for (sg::KeyCode key : frame.keysReleased)
+        closing = closing || key == sg::KeyCode::Escape;
+    if (closing) network.Close();
+    return {};
 }
 
 }  // namespace
@@ -41,6 +64,11 @@ int RunPlay(const PlayOptions& options) {
     session.levelFile = options.levelFile;
     session.virtualClock = false;
     session.dev = options.dev;
+    // The window's adverts come from the shipped profile, in which every format fills.
+    session.adNetworkProfile =
+        (options.assets.empty() ? std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS)
+                                : options.assets) /
+        "Config" / "AdNetwork.json";
     session.screenWidth = window->letterbox().width;
     session.screenHeight = window->letterbox().height;
     // Sound goes to the device; a machine without one plays on silently.
@@ -71,9 +99,13 @@ int RunPlay(const PlayOptions& options) {
         const int target = engine.screen().targetFrameRate;
         limiter.SetRate(target > 0 && target < kFrameRate ? target : kFrameRate);
         const double seconds = limiter.Wait();
+        if (events.devAdvert && options.dev)
+            SDKBridge::ShowAdsReward(
+                GamePlacement::GoldShop, [] { sg::Log::Info("Developer advert: reward earned"); },
+                nullptr);
         // In the background the game stands still, as it would on a phone.
         if (!paused) {
-            engine.input().QueueFrame(feeder.NextFrame());
+            engine.input().QueueFrame(ThroughAdvert(feeder.NextFrame(), engine));
             engine.Frame(seconds);
         }
         if (window->minimised()) continue;

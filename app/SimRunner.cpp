@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/SimAds.h"
 #include "app/SimScript.h"
 #include "app/Snapshot.h"
 #include "engine/camera/Camera.h"
@@ -92,6 +93,8 @@ class Runner {
             touchAt_ = t.position;
             touchDown_ = t.phase != sg::TouchPhase::Ended && t.phase != sg::TouchPhase::Canceled;
         }
+        // A full-screen advert stands between the player and the game.
+        if (AdvertOnScreen()) frame = sg::InputFrame{};
         session_.engine().input().QueueFrame(std::move(frame));
         session_.Frame();
     }
@@ -289,6 +292,8 @@ class Runner {
             session_.engine().clock().Jump(std::stod(a[0]));
         } else if (c.name == "net") {
             sg::Reachability::SetOverride(a[0] == "online");
+        } else if (c.name == "ads") {
+            RunAdsCommand(a);
         } else if (c.name == "expect") {
             return Expect(script, c);
         } else if (c.name == "expect-events") {

@@ -4,6 +4,8 @@
 #include <set>
 #include <sstream>
 
+#include "app/SimAds.h"
+
 namespace slidegate {
 namespace {
 
@@ -96,6 +98,12 @@ bool ParseSimScript(const std::string& text, const std::string& source, SimScrip
         } else if (c.name == "net") {
             if (n != 1 || (c.args[0] != "offline" && c.args[0] != "online"))
                 return fail("net offline | net online");
+        } else if (c.name == "ads") {
+            if (!AdsCommandIsValid(c.args))
+                return fail(
+                    "ads fill FORMAT yes|no | ads outcome FORMAT complete|skip|display-fail"
+                    " | ads close | ads reward PLACEMENT | ads interstitial [skip-capping]"
+                    " [tracking] | ads inter-win | ads inter-lose");
         } else if (c.name == "expect") {
             if (n < 3 || !kOps.contains(c.args[1])) return fail("expect POINTER OP VALUE");
             c.pointer = c.args[0];

@@ -1,6 +1,8 @@
 // Snapshot.cpp
 #include "app/Snapshot.h"
 
+#include "app/SimAds.h"
+
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -89,6 +91,7 @@ sg::Json TakeSnapshot() {
     if (auto* hearts = engine.FindObjectOfType<HeartManager>())
         out["hearts"] = {{"current", hearts->data().currentHearts},
                          {"max", hearts->data().currentMaxHearts}};
+    if (sg::Json ads = AdsSnapshot(); !ads.is_null()) out["ads"] = std::move(ads);
     return out;
 }
 

@@ -33,6 +33,9 @@ void App::UseStandIns(const Settings& settings) {
     remoteConfig_ =
         std::make_shared<LocalRemoteConfig>(LocalRemoteConfig::Options{settings.dataDir, url});
     dependenciesAvailable_ = settings.analyticsAvailable;
+    adMediation_ = std::make_shared<SimulatedAdNetwork>(
+        settings.adNetworkProfile.empty() ? AdNetworkProfile::NoFill()
+                                          : AdNetworkProfile::Read(settings.adNetworkProfile));
 }
 
 App& App::DefaultInstance() {

@@ -8,6 +8,7 @@
 #include "sdk/Analytics.h"
 #include "sdk/RemoteConfig.h"
 #include "sdk/Setup.h"
+#include "sdk/SimulatedAdNetwork.h"
 
 namespace sdk {
 
@@ -26,6 +27,8 @@ class App {
 
     Analytics& analytics() { return *analytics_; }
     RemoteConfig& remoteConfig() { return *remoteConfig_; }
+    /// The ad mediation SDK: on the desktop, the simulated network.
+    SimulatedAdNetwork& adMediation() { return *adMediation_; }
 
     /// Puts fresh local stand-ins in place, configured by `settings` (see sdk::Setup).
     void UseStandIns(const Settings& settings);
@@ -39,6 +42,7 @@ class App {
 
     std::shared_ptr<Analytics> analytics_;
     std::shared_ptr<RemoteConfig> remoteConfig_;
+    std::shared_ptr<SimulatedAdNetwork> adMediation_;
     bool dependenciesAvailable_ = true;
 };
 

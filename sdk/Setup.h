@@ -13,6 +13,8 @@ struct Settings {
     std::string remoteConfigUrl;
     /// False makes the dependency check fail, so analytics and remote config stay off.
     bool analyticsAvailable = true;
+    /// The simulated ad network's profile; empty: nothing fills.
+    std::filesystem::path adNetworkProfile;
 };
 
 /// Puts fresh local stand-ins in place in sdk::App and installs the device's network probe

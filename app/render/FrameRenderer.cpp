@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/render/AdOverlay.h"
 #include "app/render/Draw.h"
 #include "app/render/Hud.h"
 #include "app/render/InterfaceRenderer.h"
@@ -46,6 +47,7 @@ void FrameRenderer::Draw(cairo_t* cr, int width, int height) {
     world_.Draw(cr, screen, now);
     DrawInterface(cr, screen);
     DrawHud(cr, screen, now);
+    DrawAdvert(cr, screen);
 }
 
 }  // namespace slidegate

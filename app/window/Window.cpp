@@ -130,6 +130,7 @@ Window::Events Window::Poll(InputFeeder& feeder) {
                 break;
             case SDL_KEYUP:
                 if (auto key = KeyOf(e.key.keysym.sym)) feeder.KeyReleased(*key);
+                if (e.key.keysym.sym == SDLK_r) events.devAdvert = true;
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {

@@ -29,6 +29,8 @@ class Window {
         /// The application went to the background (minimised or lost focus: true) or came
         /// back (false); empty when neither happened.
         std::optional<bool> paused;
+        /// The developer's key for a rewarded test advert (R) was released.
+        bool devAdvert = false;
     };
     /// Handles every pending event; mouse and keys go to `feeder` as touches, swipes and keys.
     Events Poll(InputFeeder& feeder);

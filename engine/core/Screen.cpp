@@ -38,6 +38,9 @@ void Application::SetTargetFrameRate(int fps) {
 int Application::targetFrameRate() {
     return S().targetFrameRate;
 }
+RuntimePlatform Application::platform() {
+    return S().platform;
+}
 
 void QualitySettings::SetVSyncCount(int count) {
     S().vSyncCount = count;

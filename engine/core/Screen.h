@@ -5,6 +5,9 @@
 
 namespace sg {
 
+/// The device family the game runs on; the desktop is neither of the phones.
+enum class RuntimePlatform { Desktop, Android, IPhonePlayer };
+
 struct ScreenState {
     int width = 1080;
     int height = 1920;
@@ -14,6 +17,7 @@ struct ScreenState {
     int targetFrameRate = -1;  // -1: as fast as the platform goes
     int vSyncCount = 1;
     bool neverSleep = false;
+    RuntimePlatform platform = RuntimePlatform::Desktop;
 };
 
 class Screen {
@@ -29,6 +33,7 @@ class Application {
   public:
     static void SetTargetFrameRate(int fps);
     static int targetFrameRate();
+    static RuntimePlatform platform();
 };
 
 class QualitySettings {

@@ -21,6 +21,13 @@ struct IsRef<Ref<T>> : std::true_type {
     using Target = T;
 };
 
+template <class T>
+struct IsRefList : std::false_type {};
+template <class T>
+struct IsRefList<std::vector<Ref<T>>> : std::true_type {
+    using Target = T;
+};
+
 /// What building one template collects: errors and the references still to resolve.
 class TemplateContext {
   public:
@@ -58,21 +65,27 @@ class TemplateReader {
         auto it = in_.find(name);
         if (it == in_.end()) return;
         if constexpr (IsRef<T>::value) {
-            using Target = typename IsRef<T>::Target;
             if (!it->is_string()) {
                 ctx_.Error(std::string("field \"") + name + "\" must be a node path");
                 return;
             }
-            ctx_.Defer(it->template get<std::string>(), [&value](Node* node) {
-                if constexpr (std::is_same_v<Target, Node>) {
-                    value = node;
-                    return true;
-                } else {
-                    Target* target = node->GetComponent<Target>();
-                    value = target;
-                    return target != nullptr;
+            DeferRef(it->template get<std::string>(), value);
+        } else if constexpr (IsRefList<T>::value) {
+            // A list of node paths; an empty path is an empty slot.
+            if (!it->is_array()) {
+                ctx_.Error(std::string("field \"") + name + "\" must be a list of node paths");
+                return;
+            }
+            value.assign(it->size(), nullptr);
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                const Json& path = (*it)[i];
+                if (!path.is_string()) {
+                    ctx_.Error(std::string("field \"") + name + "\" must be a list of node paths");
+                    return;
                 }
-            });
+                if (!path.template get<std::string>().empty())
+                    DeferRef(path.template get<std::string>(), value[i]);
+            }
         } else if (!JsonReader::Read(*it, value)) {
             ctx_.Error(std::string("field \"") + name + "\" has the wrong type");
         }
@@ -81,6 +94,20 @@ class TemplateReader {
     void ReportUnknown();
 
   private:
+    template <class Target>
+    void DeferRef(std::string path, Ref<Target>& value) {
+        ctx_.Defer(std::move(path), [&value](Node* node) {
+            if constexpr (std::is_same_v<Target, Node>) {
+                value = node;
+                return true;
+            } else {
+                Target* target = node->GetComponent<Target>();
+                value = target;
+                return target != nullptr;
+            }
+        });
+    }
+
     const Json& in_;
     TemplateContext& ctx_;
     std::set<std::string, std::less<>> seen_;

@@ -1,11 +1,58 @@
-// SDKBridge.cpp: level tracking goes to analytics; adverts are not built yet.
+// SDKBridge.cpp: the game's advert requests go to the ads manager, paced by the interstitial
+// countdown; level tracking goes to analytics.
 #include "game/ads/SDKBridge.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/CountDownInterManager.h"
 #include "game/services/QunFirebaseManager.h"
 
 namespace slidegate {
+namespace {
 
-void SDKBridge::ShowBanner() {}
+/// An interstitial after a finished level, when the countdown allows one and one is loaded.
+template <class Reset>
+void ShowInterAfterLevel(const char* logLine, Reset reset) {
+    AdsManager* manager = AdsManager::Instance();
+    if (!manager) return;
+    CountDownInterManager* countdown = CountDownInterManager::Instance();
+    if (!countdown->IsOutOfCurrentTime() || !manager->IsInterstitialAdLoaded()) return;
+    manager->ShowInterstitial(nullptr, nullptr, false, false);
+    sg::Log::Info(logLine);
+    reset(*countdown);
+}
+
+}  // namespace
+
+void SDKBridge::ShowAdsReward(GamePlacement placement, std::function<void()> successCallback,
+                              std::function<void()> failCallback) {
+    const std::string name(GamePlacementName(placement));
+    sg::Log::Info("[SDKBridge] ShowAdsReward: " + name);
+    if (AdsManager* manager = AdsManager::Instance())
+        manager->ShowRewardVideo(name, std::move(successCallback), std::move(failCallback));
+}
+
+void SDKBridge::ShowInterVictory() {
+    ShowInterAfterLevel("Show Inter Win", [](CountDownInterManager& c) { c.ResetHandleWin(); });
+}
+
+void SDKBridge::ShowInterLose() {
+    ShowInterAfterLevel("Show Inter Loss", [](CountDownInterManager& c) { c.ResetHandleLoss(); });
+}
+
+void SDKBridge::ShowBanner() {
+    if (AdsManager* manager = AdsManager::Instance()) manager->ShowBannerAds();
+}
+
+void SDKBridge::HideBanner() {
+    if (AdsManager* manager = AdsManager::Instance()) manager->HideBannerAds();
+}
+
+bool SDKBridge::IsCheatAds() {
+    return false;
+}
 
 void SDKBridge::TrackEventFirstPlayLevel(int level) {
     if (QunFirebaseManager* firebase = QunFirebaseManager::Instance())

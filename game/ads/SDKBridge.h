@@ -1,12 +1,28 @@
 // SDKBridge.h: the game's one door to advertising and level tracking.
 #pragma once
 
+#include <functional>
+
+#include "game/ads/AdsTypes.h"
+
 namespace slidegate {
 
+/// Static operations only; it keeps no state.
 class SDKBridge {
   public:
-    /// Shows the banner advert (adverts are not built yet: nothing shows).
+    /// Asks for a rewarded advert at `placement`. `successCallback` runs when the reward is
+    /// earned (or when an interstitial served in its place is displayed); `failCallback` only
+    /// when the network reports a failed show; with nothing loaded neither runs.
+    static void ShowAdsReward(GamePlacement placement, std::function<void()> successCallback,
+                              std::function<void()> failCallback);
+    /// An interstitial after a won level, when the countdown has run out and one is loaded.
+    static void ShowInterVictory();
+    /// An interstitial after a lost level, under the same rule.
+    static void ShowInterLose();
     static void ShowBanner();
+    static void HideBanner();
+    /// Always false, whatever the ads manager's test mode.
+    static bool IsCheatAds();
     /// The level events go to analytics (dropped until analytics is ready).
     static void TrackEventFirstPlayLevel(int level);
     static void TrackEventPlayLevel(int level);

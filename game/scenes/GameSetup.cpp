@@ -17,6 +17,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/CountDownInterManager.h"
+#include "game/ads/IronSourceMediationController.h"
+#include "game/ads/MaxMediationController.h"
+#include "game/ads/SDKSetup.h"
 #include "game/audio/AudioManager.h"
 #include "game/board/BoardInvariant.h"
 #include "game/board/BoardLayers.h"
@@ -81,6 +86,10 @@ void RegisterComponents() {
     ComponentRegistry::Register<CheckDisconnect>();
     ComponentRegistry::Register<NetworkCheckManager>();
     ComponentRegistry::Register<NetworkUIHandler>();
+    ComponentRegistry::Register<AdsManager>();
+    ComponentRegistry::Register<MaxMediationController>();
+    ComponentRegistry::Register<IronSourceMediationController>();
+    ComponentRegistry::Register<CountDownInterManager>();
 }
 
 bool RegisterScene(const char* name, int buildIndex) {
@@ -109,6 +118,7 @@ bool SetUpGame() {
     sg::RegisterSkeletonLoader();
     sg::RegisterAudioClipLoader();
     LevelAsset::RegisterLoader();
+    SDKSetup::RegisterLoader();
     return RegisterScene(GameScenes::Start, 0) && RegisterScene(GameScenes::Game, 1);
 }
 

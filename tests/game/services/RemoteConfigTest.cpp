@@ -114,7 +114,7 @@ TEST_F(RemoteConfigTest, ListenersReadTheServersFalseAfterTheEventAndTheDefaultT
 TEST_F(RemoteConfigTest, OverHttpFromALoopbackServerListenersReadFalseAfterTheEvent) {
     sdktest::LoopbackServer server({200, R"({"aoa_active": false})"});
     sdk::Shutdown();
-    sdk::Setup({dir, server.Url(), true});
+    sdk::Setup({dir, server.Url(), true, {}});
     Boot();
     UntilReady();
     Frames(1);

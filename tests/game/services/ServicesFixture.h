@@ -58,7 +58,7 @@ struct ServicesFixture : ::testing::Test {
     /// What the remote-config server answers from now on.
     void Serve(const std::string& body) const { std::ofstream(dir / "server.json") << body; }
     void StartSdk(bool analyticsAvailable) const {
-        sdk::Setup({dir, sdk::FileUrl((dir / "server.json").string()), analyticsAvailable});
+        sdk::Setup({dir, sdk::FileUrl((dir / "server.json").string()), analyticsAvailable, {}});
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)

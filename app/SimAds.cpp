@@ -1,0 +1,134 @@
+// SimAds.cpp
+#include "app/SimAds.h"
+
+#include "game/ads/AdsManager.h"
+#include "game/ads/CountDownInterManager.h"
+#include "game/ads/SDKBridge.h"
+#include "sdk/App.h"
+
+namespace slidegate {
+namespace {
+
+constexpr sdk::AdFormat kFormats[] = {sdk::AdFormat::Interstitial, sdk::AdFormat::Rewarded,
+                                      sdk::AdFormat::Banner,       sdk::AdFormat::CollapsibleBanner,
+                                      sdk::AdFormat::Mrec,         sdk::AdFormat::AppOpen};
+
+sdk::SimulatedAdNetwork& Network() {
+    return sdk::App::DefaultInstance().adMediation();
+}
+
+bool ParsePlacement(const std::string& name, GamePlacement& placement) {
+    for (int i = 0; i <= static_cast<int>(GamePlacement::OutOfTime); ++i) {
+        if (GamePlacementName(static_cast<GamePlacement>(i)) != name) continue;
+        placement = static_cast<GamePlacement>(i);
+        return true;
+    }
+    return false;
+}
+
+bool ParseOutcome(const std::string& name, sdk::ShowOutcome& outcome) {
+    if (name == "complete")
+        outcome = sdk::ShowOutcome::Complete;
+    else if (name == "skip")
+        outcome = sdk::ShowOutcome::Skip;
+    else if (name == "display-fail")
+        outcome = sdk::ShowOutcome::DisplayFail;
+    else
+        return false;
+    return true;
+}
+
+bool IsFullScreen(sdk::AdFormat format) {
+    return format == sdk::AdFormat::Interstitial || format == sdk::AdFormat::Rewarded ||
+           format == sdk::AdFormat::AppOpen;
+}
+
+std::function<void()> Caller(const char* action) {
+    return [action] { sg::Trace::Emit("ad-caller", {{"action", action}}); };
+}
+
+}  // namespace
+
+bool AdsCommandIsValid(const std::vector<std::string>& a) {
+    if (a.empty()) return false;
+    const std::string& op = a[0];
+    sdk::AdFormat format{};
+    if (op == "fill")
+        return a.size() == 3 && (a[1] == "all" || sdk::ParseAdFormat(a[1], format)) &&
+               (a[2] == "yes" || a[2] == "no");
+    if (op == "outcome") {
+        sdk::ShowOutcome outcome{};
+        return a.size() == 3 && sdk::ParseAdFormat(a[1], format) && IsFullScreen(format) &&
+               ParseOutcome(a[2], outcome);
+    }
+    if (op == "reward") {
+        GamePlacement placement{};
+        return a.size() == 2 && ParsePlacement(a[1], placement);
+    }
+    if (op == "interstitial") {
+        for (std::size_t i = 1; i < a.size(); ++i)
+            if (a[i] != "skip-capping" && a[i] != "tracking") return false;
+        return true;
+    }
+    return a.size() == 1 && (op == "close" || op == "inter-win" || op == "inter-lose");
+}
+
+void RunAdsCommand(const std::vector<std::string>& a) {
+    const std::string& op = a[0];
+    if (op == "fill") {
+        for (sdk::AdFormat format : kFormats)
+            if (a[1] == "all" || sdk::AdFormatName(format) == a[1])
+                Network().SetFill(format, a[2] == "yes");
+    } else if (op == "outcome") {
+        sdk::AdFormat format{};
+        sdk::ShowOutcome outcome{};
+        sdk::ParseAdFormat(a[1], format);
+        ParseOutcome(a[2], outcome);
+        Network().SetOutcome(format, outcome);
+    } else if (op == "close") {
+        Network().Close();
+    } else if (op == "reward") {
+        GamePlacement placement{};
+        ParsePlacement(a[1], placement);
+        SDKBridge::ShowAdsReward(placement, Caller("success"), Caller("fail"));
+    } else if (op == "interstitial") {
+        bool skipCapping = false, tracking = false;
+        for (std::size_t i = 1; i < a.size(); ++i) {
+            skipCapping = skipCapping || a[i] == "skip-capping";
+            tracking = tracking || a[i] == "tracking";
+        }
+        if (AdsManager* manager = AdsManager::Instance())
+            manager->ShowInterstitial(Caller("closed"), Caller("shown"), tracking, skipCapping);
+    } else if (op == "inter-win") {
+        SDKBridge::ShowInterVictory();
+    } else if (op == "inter-lose") {
+        SDKBridge::ShowInterLose();
+    }
+}
+
+sg::Json AdsSnapshot() {
+    AdsManager* manager = AdsManager::Instance();
+    if (!manager) return nullptr;
+    const sdk::SimulatedAdNetwork& network = Network();
+    sg::Json loaded = sg::Json::object();
+    for (sdk::AdFormat format : kFormats)
+        loaded[std::string(sdk::AdFormatName(format))] = network.HasLoaded(format);
+    const auto& onScreen = network.onScreen();
+    return {{"showingAds", manager->IsShowingAds()},
+            {"onScreen", onScreen ? sg::Json(sdk::AdFormatName(onScreen->format)) : sg::Json()},
+            {"cappingCooldown", manager->m_InterstitialCappingAdsCooldown},
+            {"loadingCooldown", manager->m_AdsLoadingCooldown},
+            {"rewardInterruptCount", manager->m_RewardInterruptCountTime},
+            {"interCountdown", CountDownInterManager::HasInstance()
+                                   ? CountDownInterManager::Instance()->CurrentTimer()
+                                   : 0.f},
+            {"bannerShowing", network.BannerShowing(sdk::AdFormat::Banner)},
+            {"mrecShowing", network.BannerShowing(sdk::AdFormat::Mrec)},
+            {"loaded", std::move(loaded)}};
+}
+
+bool AdvertOnScreen() {
+    return Network().onScreen().has_value();
+}
+
+}  // namespace slidegate

@@ -1,0 +1,69 @@
+// AdOverlayTest.cpp: the simulated network's full-screen advert covers the picture while it is
+// on screen and is gone once closed; its close button is where a press closes it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "app/GameSession.h"
+#include "app/render/AdOverlay.h"
+#include "app/render/FrameSurface.h"
+#include "engine/core/Log.h"
+#include "game/ads/SDKBridge.h"
+#include "sdk/App.h"
+
+using namespace slidegate;
+
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+std::uint32_t PixelAt(const FrameSurface& surface, int x, int y) {
+    std::uint32_t p = 0;
+    std::memcpy(&p, surface.pixels() + y * surface.stride() + x * 4, 4);
+    return p & 0xffffff;
+}
+
+TEST(AdOverlayTest, TheTestAdvertCoversThePictureUntilItIsClosed) {
+    sg::Log::SetConsoleEnabled(false);
+    SessionOptions options;
+    options.screenWidth = kWidth;
+    options.screenHeight = kHeight;
+    options.recordFields = {{"tutorial", "false"}};
+    options.adNetworkProfile =
+        std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS) / "Config" / "AdNetwork.json";
+    auto session = std::make_unique<GameSession>(options);
+    ASSERT_TRUE(session->BootToLevel());
+    sdk::SimulatedAdNetwork& network = sdk::App::DefaultInstance().adMediation();
+    ASSERT_TRUE(network.HasLoaded(sdk::AdFormat::Rewarded));
+
+    FrameSurface surface;
+    // The card's gold frame runs down the left of the screen, a little in from its edge.
+    const auto frameColour = [&surface] { return PixelAt(surface, 46, kHeight / 2); };
+    surface.Draw(kWidth, kHeight);
+    EXPECT_NE(frameColour(), 0xffd166u);
+
+    SDKBridge::ShowAdsReward(GamePlacement::GoldShop, nullptr, nullptr);
+    session->Frame();
+    ASSERT_TRUE(network.onScreen());
+    surface.Draw(kWidth, kHeight);
+    EXPECT_EQ(frameColour(), 0xffd166u);
+
+    // The close button sits in the top right corner, inside the screen.
+    const sg::Rect close = AdCloseButton({kWidth, kHeight});
+    EXPECT_GT(close.x, kWidth / 2);
+    EXPECT_LE(close.x + close.width, kWidth);
+    EXPECT_GT(close.y, kHeight / 2);
+    EXPECT_LE(close.y + close.height, kHeight);
+
+    network.Close();
+    session->Frame();
+    EXPECT_FALSE(network.onScreen());
+    surface.Draw(kWidth, kHeight);
+    EXPECT_NE(frameColour(), 0xffd166u);
+    session.reset();
+    sg::Log::SetConsoleEnabled(true);
+}
+
+}  // namespace
