@@ -1,4 +1,4 @@
-// Snapshot.cpp
+// Snapshot.cpp: gathers the run's state (scene, record, pieces, panels, timers) into JSON.
 #include "app/Snapshot.h"
 
 #include "engine/core/Clock.h"
