@@ -1,9 +1,10 @@
-# The user's commands. `make play` plays the game, `make test` runs every test.
-.PHONY: play test build bench format clean deps
+# The user's commands. `make play` plays the game, `make test` checks the formatting and runs every test.
+.PHONY: play test build bench format check-format clean deps
 
 JOBS ?= $(shell nproc)
 BUILD_DIR := build
 TEST_DIR := build-test
+SOURCES = $(shell find app bench engine game sdk tests tools \( -name '*.cpp' -o -name '*.h' \))
 
 deps:
 	@bash scripts/install-deps
@@ -15,7 +16,7 @@ build: deps
 play: build
 	@$(BUILD_DIR)/slidegate play
 
-test: deps
+test: deps check-format
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DSLIDEGATE_WERROR=ON -DSLIDEGATE_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -26,7 +27,12 @@ bench: deps
 	@build-bench/slidegate_bench
 
 format:
-	@find app engine game sdk tests tools -name '*.cpp' -o -name '*.h' 2>/dev/null | xargs clang-format -i
+	@clang-format -i $(SOURCES)
+
+# Fails, naming each file and line, when a source is not in the committed style; `make format`
+# mends it.
+check-format:
+	@clang-format --dry-run --Werror $(SOURCES)
 
 clean:
 	@rm -rf $(BUILD_DIR) $(TEST_DIR)

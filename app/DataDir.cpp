@@ -1,4 +1,4 @@
-// DataDir.cpp
+// DataDir.cpp: the data folder: $XDG_DATA_HOME or ~/.local/share, made private (0700).
 #include "app/DataDir.h"
 
 #include <cstdlib>

@@ -1,4 +1,4 @@
-// GameSession.cpp
+// GameSession.cpp: one run's data folder, store, engine and boot up to the placed level.
 #include "app/GameSession.h"
 
 #include <stdexcept>

@@ -1,4 +1,4 @@
-// HeadlessPlay.cpp
+// HeadlessPlay.cpp: plays a level swipe by swipe in the headless game and reads the board back.
 #include "app/HeadlessPlay.h"
 
 #include <algorithm>

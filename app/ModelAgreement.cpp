@@ -1,4 +1,4 @@
-// ModelAgreement.cpp
+// ModelAgreement.cpp: the solver model's resting board compared with the game's, piece by piece.
 #include "app/ModelAgreement.h"
 
 #include <algorithm>

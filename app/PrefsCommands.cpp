@@ -1,4 +1,4 @@
-// PrefsCommands.cpp
+// PrefsCommands.cpp: `slidegate record` and `slidegate prefs`: the store read and written by hand.
 #include "app/PrefsCommands.h"
 
 #include <charconv>

@@ -1,4 +1,4 @@
-// ShotCommand.cpp
+// ShotCommand.cpp: runs the game as `sim` does, then draws its last frame into a PNG file.
 #include "app/ShotCommand.h"
 
 #include <iostream>

@@ -1,4 +1,4 @@
-// SimRunner.cpp
+// SimRunner.cpp: `slidegate sim`: boots the game, runs the script's commands frame by frame.
 #include "app/SimRunner.h"
 
 #include <deque>

@@ -1,4 +1,4 @@
-// SimScript.cpp
+// SimScript.cpp: parses the runner's script into commands, naming the line of any error.
 #include "app/SimScript.h"
 
 #include <set>

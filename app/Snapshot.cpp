@@ -1,4 +1,4 @@
-// Snapshot.cpp
+// Snapshot.cpp: gathers the run's state (scene, record, pieces, panels, energy, hearts) as JSON.
 #include "app/Snapshot.h"
 
 #include "app/SimAds.h"

@@ -1,4 +1,4 @@
-// SolveCommand.cpp
+// SolveCommand.cpp: `slidegate solve` and `slidegate check-levels`: checks, solutions and replays.
 #include "app/SolveCommand.h"
 
 #include <unistd.h>

@@ -1,4 +1,4 @@
-// Draw.cpp
+// Draw.cpp: cairo helpers shared by all the art: colours, rounded shapes, frames, text.
 #include "app/render/Draw.h"
 
 #include <cairo-ft.h>

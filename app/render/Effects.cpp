@@ -1,4 +1,4 @@
-// Effects.cpp
+// Effects.cpp: the board's short effects drawn from an animation's name and progress.
 #include "app/render/Effects.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// FrameRenderer.cpp
+// FrameRenderer.cpp: the world, the interface and the heads-up line drawn into one picture.
 #include "app/render/FrameRenderer.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// FrameSurface.cpp
+// FrameSurface.cpp: the image a frame is drawn into, remade only when its size changes.
 #include "app/render/FrameSurface.h"
 
 namespace slidegate {

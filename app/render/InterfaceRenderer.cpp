@@ -1,4 +1,4 @@
-// InterfaceRenderer.cpp
+// InterfaceRenderer.cpp: draws each canvas's widgets over the world, in hierarchy order.
 #include "app/render/InterfaceRenderer.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Palette.cpp
+// Palette.cpp: the piece colours with their tones and marks, and the board's colours.
 #include "app/render/Palette.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-// Png.cpp
+// Png.cpp: the current frame drawn offscreen and saved as a PNG picture.
 #include "app/render/Png.h"
 
 #include "app/render/FrameSurface.h"

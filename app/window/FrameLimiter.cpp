@@ -1,4 +1,4 @@
-// FrameLimiter.cpp
+// FrameLimiter.cpp: sleeps out the rest of each frame so the window keeps its frame rate.
 #include "app/window/FrameLimiter.h"
 
 #include <thread>

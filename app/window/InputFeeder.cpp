@@ -1,4 +1,4 @@
-// InputFeeder.cpp
+// InputFeeder.cpp: mouse drags, clicks and keys turned into touch phases, one a frame.
 #include "app/window/InputFeeder.h"
 
 namespace slidegate {

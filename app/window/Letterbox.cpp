@@ -1,4 +1,4 @@
-// Letterbox.cpp
+// Letterbox.cpp: the portrait screen fitted inside the window, and points mapped both ways.
 #include "app/window/Letterbox.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Window.cpp
+// Window.cpp: the SDL2 window: opened, its events turned into input, each frame shown.
 #include "app/window/Window.h"
 
 #include <SDL.h>

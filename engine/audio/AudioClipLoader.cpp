@@ -1,10 +1,10 @@
 // AudioClipLoader.cpp: the WAV loader of Assets, and the lookup in the extra sound folders.
 #include "engine/audio/AudioClipLoader.h"
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/asset/Assets.h"
 #include "engine/audio/WavFile.h"
@@ -23,15 +23,14 @@ std::vector<fs::path>& Roots() {
 }
 
 std::shared_ptr<AudioClip> ReadClipFile(const fs::path& file, const std::string& assetPath) {
-    std::string error = "could not be opened";
-    std::shared_ptr<AudioClip> clip;
-    if (std::ifstream in(file, std::ios::binary); in) {
-        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                              std::istreambuf_iterator<char>());
-        clip = ParseWav(bytes, fs::path(assetPath).filename().string(), assetPath, error);
+    std::string error;
+    std::optional<WavSamples> wav = ReadWav(file, error);
+    if (!wav) {
+        Log::Error("Bad audio file " + file.string() + ": " + error);
+        return nullptr;
     }
-    if (!clip) Log::Error("Bad audio file " + file.string() + ": " + error);
-    return clip;
+    return std::make_shared<AudioClip>(fs::path(assetPath).filename().string(), assetPath,
+                                       wav->channels, wav->sampleRate, std::move(wav->samples));
 }
 
 }  // namespace

@@ -1,18 +1,27 @@
-// WavFile.h: reads RIFF/WAVE sound files holding 16-bit PCM, mono or stereo.
+// WavFile.h: reads and writes the WAV files the game plays (16-bit PCM, mono or stereo).
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <span>
+#include <filesystem>
+#include <optional>
 #include <string>
-
-#include "engine/audio/AudioClip.h"
+#include <vector>
 
 namespace sg {
 
-/// Builds a clip from the bytes of a WAV file. Anything but uncompressed 16-bit PCM with one
-/// or two channels, or a file cut short, gives nullptr and says what is wrong in `error`.
-std::shared_ptr<AudioClip> ParseWav(std::span<const std::uint8_t> bytes, std::string name,
-                                    std::string path, std::string& error);
+/// The samples of a WAV file: interleaved frames of `channels` values at `sampleRate`.
+struct WavSamples {
+    int channels = 1;
+    int sampleRate = 44100;
+    std::vector<std::int16_t> samples;
+};
+
+/// Reads `file` through libsndfile. Anything but a WAV file of 16-bit PCM with one or two
+/// channels gives nullopt and says what is wrong in `error`.
+std::optional<WavSamples> ReadWav(const std::filesystem::path& file, std::string& error);
+
+/// Writes `wav` to `file` as 16-bit PCM WAV, replacing any file there. False, and the reason in
+/// `error`, when the file cannot be written.
+bool WriteWav(const std::filesystem::path& file, const WavSamples& wav, std::string& error);
 
 }  // namespace sg

@@ -1,4 +1,4 @@
-// Reachability.cpp
+// Reachability.cpp: the network answer: an override when one is set, else the probe, else yes.
 #include "engine/core/Reachability.h"
 
 namespace sg {

@@ -1,4 +1,4 @@
-// ComponentRegistry.cpp
+// ComponentRegistry.cpp: component classes registered and created by name.
 #include "engine/scene/ComponentRegistry.h"
 
 namespace sg {

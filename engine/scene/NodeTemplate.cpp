@@ -1,4 +1,4 @@
-// NodeTemplate.cpp
+// NodeTemplate.cpp: builds node trees from JSON templates and resolves their references.
 #include "engine/scene/NodeTemplate.h"
 
 #include <fstream>

@@ -1,4 +1,4 @@
-// TemplateReader.cpp
+// TemplateReader.cpp: reads a component's fields from a template; node paths resolved later.
 #include "engine/scene/TemplateReader.h"
 
 namespace sg {

@@ -1,4 +1,4 @@
-// Block.cpp
+// Block.cpp: a coloured block: slides, hands on its motion, leaves by a door, dies on a spike.
 #include "game/board/Block.h"
 
 #include <algorithm>

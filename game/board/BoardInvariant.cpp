@@ -1,4 +1,4 @@
-// BoardInvariant.cpp
+// BoardInvariant.cpp: after each physics step, reports any two solid pieces that overlap.
 #include "game/board/BoardInvariant.h"
 
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-// BoardLayers.cpp
+// BoardLayers.cpp: registers the board's physics layers and builds each piece's obstacle mask.
 #include "game/board/BoardLayers.h"
 
 #include "engine/physics/Layers.h"

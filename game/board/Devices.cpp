@@ -1,4 +1,4 @@
-// Devices.cpp
+// Devices.cpp: springs, spikes, doors, lock doors and buttons, sand, crates and highlights.
 #include "game/board/Devices.h"
 
 #include <cmath>

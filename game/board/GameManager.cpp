@@ -1,4 +1,4 @@
-// GameManager.cpp
+// GameManager.cpp: starts the level on scene creation, keeps the gates and the progress on a win.
 #include "game/board/GameManager.h"
 
 #include <stdexcept>

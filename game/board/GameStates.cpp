@@ -1,4 +1,4 @@
-// GameStates.cpp
+// GameStates.cpp: the play states' names, as the log and the trace spell them.
 #include "game/board/GameStates.h"
 
 #include <stdexcept>

@@ -1,4 +1,4 @@
-// GridMovement.cpp
+// GridMovement.cpp: the swiped block: swipes read, the cell ahead probed, the slide cell by cell.
 #include "game/board/GridMovement.h"
 
 #include "engine/core/Input.h"

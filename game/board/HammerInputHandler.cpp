@@ -1,4 +1,4 @@
-// HammerInputHandler.cpp
+// HammerInputHandler.cpp: the hammer booster's tap: strikes the tapped block off the board.
 #include "game/board/HammerInputHandler.h"
 
 #include <algorithm>

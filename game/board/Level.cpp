@@ -1,4 +1,4 @@
-// Level.cpp
+// Level.cpp: the placed level's root: countdown, centre point, blocks and cell mapping.
 #include "game/board/Level.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// LevelMananger.cpp
+// LevelMananger.cpp: the level's play-state machine and the two gates it switches.
 #include "game/board/LevelMananger.h"
 
 #include "engine/core/Log.h"

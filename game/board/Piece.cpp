@@ -1,4 +1,4 @@
-// Piece.cpp
+// Piece.cpp: a piece hidden, and its moves and hiding reported to the trace under its id.
 #include "game/board/Piece.h"
 
 #include "engine/core/Node.h"

@@ -1,4 +1,4 @@
-// Probing.cpp
+// Probing.cpp: the probe of the cell ahead shared by the swiped block and pushed blocks.
 #include "game/board/Probing.h"
 
 #include "engine/core/Node.h"

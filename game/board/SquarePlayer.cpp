@@ -1,4 +1,4 @@
-// SquarePlayer.cpp
+// SquarePlayer.cpp: a highlight hidden at the pointer's first press.
 #include "game/board/SquarePlayer.h"
 
 #include "engine/core/Input.h"

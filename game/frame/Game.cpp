@@ -1,4 +1,4 @@
-// Game.cpp
+// Game.cpp: the application root: launch once, the shared services, pause and quit saves.
 #include "game/frame/Game.h"
 
 #include "engine/core/Engine.h"

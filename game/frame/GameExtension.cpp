@@ -1,4 +1,4 @@
-// GameExtension.cpp
+// GameExtension.cpp: small node helpers: a component's node switched, a node kept alive.
 #include "game/frame/GameExtension.h"
 
 #include "engine/core/Engine.h"

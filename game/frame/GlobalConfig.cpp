@@ -1,4 +1,4 @@
-// GlobalConfig.cpp
+// GlobalConfig.cpp: the legacy settings: first-open flag, sound switch, level and coin keys.
 #include "game/frame/GlobalConfig.h"
 
 #include <algorithm>

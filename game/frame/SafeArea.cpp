@@ -1,4 +1,4 @@
-// SafeArea.cpp
+// SafeArea.cpp: fits a rectangle to the safe area, or moves a scroll view's children below it.
 #include "game/frame/SafeArea.h"
 
 #include "engine/core/Node.h"

@@ -1,4 +1,4 @@
-// UserData.cpp
+// UserData.cpp: the progress record's fields, and the unlock and hard-level tables.
 #include "game/frame/UserData.h"
 
 #include <chrono>

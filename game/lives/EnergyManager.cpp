@@ -1,4 +1,4 @@
-// EnergyManager.cpp
+// EnergyManager.cpp: energy spent on a level start, regained over time, and its catch-up.
 #include "game/lives/EnergyManager.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Heart.cpp
+// Heart.cpp: one heart icon's looks: full, empty, locked, healing or breaking.
 #include "game/lives/Heart.h"
 
 #include "game/board/LevelMananger.h"

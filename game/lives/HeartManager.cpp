@@ -1,4 +1,4 @@
-// HeartManager.cpp
+// HeartManager.cpp: the level's hearts, kept in the progress record across attempts.
 #include "game/lives/HeartManager.h"
 
 #include "engine/core/Input.h"

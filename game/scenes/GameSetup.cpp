@@ -1,4 +1,4 @@
-// GameSetup.cpp
+// GameSetup.cpp: registers components, layers, loaders and scenes before the first scene.
 #include "game/scenes/GameSetup.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-// Solver.cpp
+// Solver.cpp: breadth-first search over resting positions for the fewest swipes.
 #include "game/solver/Solver.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-// GameUI.cpp
+// GameUI.cpp: the scene's panel registry: panels made from templates on first request.
 #include "game/ui/GameUI.h"
 
 #include <algorithm>

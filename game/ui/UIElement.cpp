@@ -1,4 +1,4 @@
-// UIElement.cpp
+// UIElement.cpp: a panel shown and hidden through the panel registry.
 #include "game/ui/UIElement.h"
 
 #include "engine/core/Node.h"

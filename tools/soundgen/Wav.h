@@ -1,4 +1,4 @@
-// Wav.h: writes clips as 16-bit PCM WAV files, the format the game's players read.
+// Wav.h: writes clips as the 16-bit PCM WAV files the game's players read.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +9,10 @@
 
 namespace slidegate::soundgen {
 
-/// The whole file: a 44-byte RIFF/WAVE header (fmt chunk, then data chunk) and the samples,
-/// clamped to -1..1 and rounded to 16 bits, little-endian.
-std::vector<std::uint8_t> EncodeWav(const Sound& sound);
+/// The clip's samples clamped to -1..1 and rounded to 16 bits, full scale at 32767.
+std::vector<std::int16_t> ToPcm(const Sound& sound);
 
-/// Writes EncodeWav's bytes to `path`, replacing any file there.
+/// Writes the clip to `path` at the game's sample rate, replacing any file there.
 /// Throws std::runtime_error naming the path when the file cannot be written.
 void WriteWav(const std::filesystem::path& path, const Sound& sound);
 

@@ -7,7 +7,7 @@
 #include "engine/asset/Assets.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/core/Log.h"
-#include "tests/engine/audio/WavWriter.h"
+#include "tests/engine/audio/TestClips.h"
 
 using namespace sg;
 using namespace sg::audiotest;
@@ -51,12 +51,12 @@ TEST_F(AudioClipLoaderTest, AssetsReadsWavByPathAndCachesIt) {
 }
 
 TEST_F(AudioClipLoaderTest, BadFileLogsItsNameAndLoadsAsNothing) {
-    WriteFile(assets / "Sounds/Sfx/Bad.wav", Wav(10, {.bits = 8}));
+    WriteSoundFile(assets / "Sounds/Sfx/Bad.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_U8);
     EXPECT_EQ(LoadAudioClip("Sounds/Sfx/Bad"), nullptr);
-    EXPECT_EQ(
-        log.Count("Bad audio file " + (assets / "Sounds/Sfx/Bad.wav").string() + ": 8-bit samples",
-                  LogLevel::Error),
-        1);
+    EXPECT_EQ(log.Count("Bad audio file " + (assets / "Sounds/Sfx/Bad.wav").string() +
+                            ": the samples are Unsigned 8 bit PCM; only 16-bit PCM is read",
+                        LogLevel::Error),
+              1);
 }
 
 TEST_F(AudioClipLoaderTest, SearchRootsAreTriedInOrderAfterTheAssetsFolder) {

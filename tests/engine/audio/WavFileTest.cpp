@@ -1,98 +1,119 @@
-// Reading WAV files: the 16-bit PCM shapes the game plays; anything else refused with a reason.
+// WAV files: the 16-bit PCM shapes the game plays read back as written; anything else refused
+// with a reason.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <functional>
+
 #include "engine/audio/WavFile.h"
-#include "tests/engine/audio/WavWriter.h"
+#include "tests/engine/audio/TestClips.h"
 
 using namespace sg;
 using namespace sg::audiotest;
+namespace fs = std::filesystem;
 
 namespace {
 
-std::shared_ptr<AudioClip> Parse(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    return ParseWav(bytes, "Button", "Sounds/Sfx/Button", error);
-}
+struct WavFileTest : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() /
+                   ("slidegate-wav-" + std::to_string(getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path file = dir / "clip.wav";
 
-TEST(WavFileTest, ReadsMonoAndStereoPcm) {
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(WavFileTest, ReadsBackMonoAndStereoAsWritten) {
     struct Case {
-        std::uint16_t channels;
-        std::uint32_t sampleRate;
+        int channels;
+        int sampleRate;
         std::size_t frames;
-        float seconds;
     };
-    for (const Case& c :
-         {Case{1, 8000, 400, 0.05f}, Case{2, 22050, 2205, 0.1f}, Case{1, 44100, 0, 0.0f}}) {
+    for (const Case& c : {Case{1, 8000, 400}, Case{2, 22050, 2205}, Case{1, 44100, 0}}) {
         SCOPED_TRACE(testing::Message() << c.channels << " channels at " << c.sampleRate);
+        WriteClipFile(file, Sawtooth(c.frames, c.channels, c.sampleRate));
         std::string error;
-        auto clip =
-            Parse(Wav(c.frames, {.channels = c.channels, .sampleRate = c.sampleRate}), error);
-        ASSERT_TRUE(clip) << error;
-        EXPECT_EQ(clip->name(), "Button");
-        EXPECT_EQ(clip->path(), "Sounds/Sfx/Button");
-        EXPECT_EQ(clip->channels(), c.channels);
-        EXPECT_EQ(clip->sampleRate(), static_cast<int>(c.sampleRate));
-        EXPECT_EQ(clip->frames(), c.frames);
-        EXPECT_FLOAT_EQ(clip->length(), c.seconds);
+        const auto wav = ReadWav(file, error);
+        ASSERT_TRUE(wav) << error;
+        EXPECT_EQ(wav->channels, c.channels);
+        EXPECT_EQ(wav->sampleRate, c.sampleRate);
+        EXPECT_EQ(wav->samples, Sawtooth(c.frames, c.channels, c.sampleRate).samples);
     }
 }
 
-TEST(WavFileTest, KeepsSignedSamplesInOrder) {
+TEST_F(WavFileTest, KeepsTheExtremeSignedSamplesInOrder) {
+    const std::vector<std::int16_t> samples{-32768, 32767, -1, 7};
+    WriteClipFile(file, {2, 8000, samples});
     std::string error;
-    auto clip = Parse(Riff({FmtChunk({.channels = 2}), DataChunk({-32768, 32767, -1, 7})}), error);
-    ASSERT_TRUE(clip) << error;
-    EXPECT_EQ(clip->samples(), (std::vector<std::int16_t>{-32768, 32767, -1, 7}));
-    EXPECT_EQ(clip->frames(), 2u);
+    const auto wav = ReadWav(file, error);
+    ASSERT_TRUE(wav) << error;
+    EXPECT_EQ(wav->samples, samples);
 }
 
-TEST(WavFileTest, SkipsOtherChunksWithTheirPadding) {
-    // An odd-sized chunk is followed by one pad byte, which must not be read as the next tag.
+TEST_F(WavFileTest, ReadsTheExtensibleHeaderOf16BitPcm) {
+    WriteSoundFile(file, SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 2, 50);
     std::string error;
-    auto clip = Parse(Riff({Chunk("LIST", {1, 2, 3}), FmtChunk({}), Chunk("fact", {0, 0, 0, 0}),
-                            DataChunk({5, 6, 7})}),
-                      error);
-    ASSERT_TRUE(clip) << error;
-    EXPECT_EQ(clip->samples(), (std::vector<std::int16_t>{5, 6, 7}));
+    const auto wav = ReadWav(file, error);
+    ASSERT_TRUE(wav) << error;
+    EXPECT_EQ(wav->samples, Sawtooth(50, 2).samples);
 }
 
-TEST(WavFileTest, RefusesAnythingElseSayingWhy) {
-    auto cutShort = Wav(100);
-    cutShort.resize(cutShort.size() - 10);
+TEST_F(WavFileTest, RefusesAnythingElseSayingWhy) {
+    WriteClipFile(dir / "good.wav", Sawtooth(100));
+    const std::string good = ReadBytes(dir / "good.wav");
     struct Case {
         const char* what;
-        std::vector<std::uint8_t> bytes;
+        std::function<void()> write;
         const char* error;
     };
     const Case cases[] = {
-        {"empty", {}, "not a RIFF/WAVE file"},
-        {"another RIFF kind",
-         [] {
-             auto b = Wav(10);
-             b[8] = 'A';
-             return b;
-         }(),
-         "not a RIFF/WAVE file"},
-        {"float samples", Wav(10, {.formatTag = 3, .bits = 32}), "format tag 3 is not plain PCM"},
-        {"extensible header", Wav(10, {.formatTag = 0xFFFE}), "format tag 65534"},
-        {"8-bit samples", Wav(10, {.bits = 8}), "8-bit samples"},
-        {"24-bit samples", Wav(10, {.bits = 24}), "24-bit samples"},
-        {"three channels", Wav(10, {.channels = 3}), "3 channels"},
-        {"no channels", Wav(10, {.channels = 0}), "0 channels"},
-        {"zero sample rate", Wav(10, {.sampleRate = 0}), "sample rate 0"},
-        {"wrong block align", Wav(10, {.channels = 2, .blockAlign = 2}), "block align 2"},
-        {"short fmt", Riff({Chunk("fmt ", {1, 0, 1, 0}), DataChunk({1})}), "fmt chunk is 4 bytes"},
-        {"data first", Riff({DataChunk({1, 2}), FmtChunk({})}), "data chunk comes before"},
-        {"no data", Riff({FmtChunk({})}), "no data chunk"},
-        {"no fmt", Riff({Chunk("LIST", {})}), "no fmt chunk"},
-        {"cut short", cutShort, "\"data\" chunk claims 200 bytes but only 190"},
-        {"half a stereo frame", Riff({FmtChunk({.channels = 2}), DataChunk({1, 2, 3})}),
-         "6 bytes are not a whole number of 4-byte frames"},
+        {"no file", [] {}, "No such file"},
+        {"empty", [&] { WriteBytes(file, ""); }, "Format not recognised"},
+        {"text", [&] { WriteBytes(file, "RIFF but not really a sound file at all"); },
+         "Format not recognised"},
+        {"cut inside its header", [&] { WriteBytes(file, good.substr(0, 20)); }, ""},
+        {"another container", [&] { WriteSoundFile(file, SF_FORMAT_AIFF | SF_FORMAT_PCM_16); },
+         "not a WAV file"},
+        {"float samples", [&] { WriteSoundFile(file, SF_FORMAT_WAV | SF_FORMAT_FLOAT); },
+         "the samples are 32 bit float; only 16-bit PCM is read"},
+        {"8-bit samples", [&] { WriteSoundFile(file, SF_FORMAT_WAV | SF_FORMAT_PCM_U8); },
+         "the samples are Unsigned 8 bit PCM"},
+        {"24-bit samples", [&] { WriteSoundFile(file, SF_FORMAT_WAV | SF_FORMAT_PCM_24); },
+         "the samples are Signed 24 bit PCM"},
+        {"u-law", [&] { WriteSoundFile(file, SF_FORMAT_WAV | SF_FORMAT_ULAW); },
+         "the samples are U-Law"},
+        {"three channels", [&] { WriteSoundFile(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 3); },
+         "3 channels; only mono and stereo are read"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        fs::remove(file);
+        c.write();
         std::string error;
-        EXPECT_EQ(Parse(c.bytes, error), nullptr);
+        EXPECT_EQ(ReadWav(file, error), std::nullopt);
+        EXPECT_FALSE(error.empty());
         EXPECT_NE(error.find(c.error), std::string::npos) << "error was: " << error;
     }
+}
+
+TEST_F(WavFileTest, AFileCutShortKeepsTheFramesItHolds) {
+    WriteClipFile(dir / "good.wav", Sawtooth(100));
+    const std::string good = ReadBytes(dir / "good.wav");
+    WriteBytes(file, good.substr(0, good.size() - 21));  // 10 frames and half of one gone
+    std::string error;
+    const auto wav = ReadWav(file, error);
+    ASSERT_TRUE(wav) << error;
+    const auto whole = Sawtooth(100).samples;
+    EXPECT_EQ(wav->samples, std::vector<std::int16_t>(whole.begin(), whole.end() - 11));
+}
+
+TEST_F(WavFileTest, WritingWhereNoFolderExistsFailsNamingThePath) {
+    const fs::path missing = dir / "missing" / "clip.wav";
+    std::string error;
+    EXPECT_FALSE(WriteWav(missing, Sawtooth(10), error));
+    EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
 }
 
 }  // namespace

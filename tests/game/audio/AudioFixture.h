@@ -20,7 +20,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/frame/Game.h"
 #include "game/frame/UserData.h"
-#include "tests/engine/audio/WavWriter.h"
+#include "tests/engine/audio/TestClips.h"
 
 namespace slidegate::audiotest {
 

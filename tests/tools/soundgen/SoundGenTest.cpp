@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/WavFile.h"
 #include "tests/tools/soundgen/TempDir.h"
-#include "tests/tools/soundgen/WavReader.h"
 #include "tools/soundgen/SoundGen.h"
 
 using namespace slidegate::soundgen;
@@ -38,6 +42,25 @@ const std::vector<ExpectedClip> kEffects{
     {"Sfx", "swipe", 0.05, 0.4},   {"Sfx", "spring", 0.2, 0.8},
 };
 
+// A generated clip as the game reads it.
+struct WavFile : sg::WavSamples {
+    std::size_t Frames() const { return samples.size() / static_cast<std::size_t>(channels); }
+    double Seconds() const { return static_cast<double>(Frames()) / sampleRate; }
+    /// One channel's samples.
+    std::vector<int> Channel(int channel) const {
+        std::vector<int> out;
+        for (std::size_t i = static_cast<std::size_t>(channel); i < samples.size();
+             i += static_cast<std::size_t>(channels))
+            out.push_back(samples[i]);
+        return out;
+    }
+};
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 double Dbfs(int sample) {
     return 20 * std::log10(std::abs(sample) / 32767.0);
 }
@@ -60,7 +83,13 @@ class GeneratedSounds : public ::testing::Test {
     static std::filesystem::path PathOf(const ExpectedClip& clip) {
         return dir_->path() / "Sounds" / clip.folder / (std::string(clip.name) + ".wav");
     }
-    static WavFile Read(const ExpectedClip& clip) { return ParseWav(ReadBytes(PathOf(clip))); }
+    /// The clip as the game reads it; throws std::runtime_error when the game could not.
+    static WavFile Read(const ExpectedClip& clip) {
+        std::string error;
+        auto wav = sg::ReadWav(PathOf(clip), error);
+        if (!wav) throw std::runtime_error(PathOf(clip).string() + ": " + error);
+        return {std::move(*wav)};
+    }
 
     static std::unique_ptr<TempDir> dir_;
     static std::vector<std::filesystem::path> written_;

@@ -1,30 +1,27 @@
-// The WAV encoding: the header fields and the conversion of samples to 16 bits.
+// Writing clips: the file the game reads back, and the conversion of samples to 16 bits.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/audio/WavFile.h"
 #include "tests/tools/soundgen/TempDir.h"
-#include "tests/tools/soundgen/WavReader.h"
 #include "tools/soundgen/Wav.h"
 
 using namespace slidegate::soundgen;
 using namespace slidegate::soundgen::testing;
 
-TEST(Wav, HeaderDescribesAStereoClip) {
-    const Sound sound{.channels = 2, .samples = {0, 0, 0.5f, -0.5f}};
-    const auto bytes = EncodeWav(sound);
-    ASSERT_EQ(bytes.size(), 44u + 8u);
-    const std::vector<std::uint8_t> header(bytes.begin(), bytes.begin() + 44);
-    const std::vector<std::uint8_t> expected{
-        'R',  'I',  'F', 'F', 44, 0, 0, 0, 'W', 'A', 'V', 'E',  // file size - 8
-        'f',  'm',  't', ' ', 16, 0, 0, 0, 1,   0,   2,   0,    // PCM, 2 channels
-        0x44, 0xac, 0,   0,                                     // 44100 Hz
-        0x10, 0xb1, 2,   0,                                     // 176400 bytes/s
-        4,    0,    16,  0,                                     // 4-byte frames, 16 bits
-        'd',  'a',  't', 'a', 8,  0, 0, 0};
-    EXPECT_EQ(header, expected);
+TEST(Wav, AStereoClipReadsBackAt44100HzWithItsFrames) {
+    const TempDir dir;
+    const auto path = dir.path() / "clip.wav";
+    WriteWav(path, Sound{.channels = 2, .samples = {0, 0, 0.5f, -0.5f}});
+    std::string error;
+    const auto wav = sg::ReadWav(path, error);
+    ASSERT_TRUE(wav) << error;
+    EXPECT_EQ(wav->channels, 2);
+    EXPECT_EQ(wav->sampleRate, 44100);
+    EXPECT_EQ(wav->samples, (std::vector<std::int16_t>{0, 0, 16384, -16384}));
 }
 
 TEST(Wav, SamplesAreRoundedAndClampedToSixteenBits) {
@@ -37,10 +34,10 @@ TEST(Wav, SamplesAreRoundedAndClampedToSixteenBits) {
     Sound sound;
     for (const Case& c : cases)
         sound.samples.push_back(c.in);
-    const WavFile wav = ParseWav(EncodeWav(sound));
-    ASSERT_EQ(wav.samples.size(), cases.size());
+    const auto pcm = ToPcm(sound);
+    ASSERT_EQ(pcm.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(wav.samples[i], cases[i].out) << "for " << cases[i].in;
+        EXPECT_EQ(pcm[i], cases[i].out) << "for " << cases[i].in;
 }
 
 TEST(Wav, WritingWhereNoFolderExistsThrowsNamingThePath) {
