@@ -11,17 +11,13 @@
 namespace sdk {
 namespace {
 
-constexpr AdFormat kFormats[] = {AdFormat::Interstitial, AdFormat::Rewarded,
-                                 AdFormat::Banner,       AdFormat::CollapsibleBanner,
-                                 AdFormat::Mrec,         AdFormat::AppOpen};
-
 void Bad(const std::filesystem::path& file, const std::string& member, const std::string& why) {
     sg::Log::Error("Ad network profile " + file.string() + ": \"" + member + "\" " + why);
 }
 
-/// Reads a number of at least `least` (above it when `strictly`), or keeps the default.
-void ReadSeconds(const std::filesystem::path& file, const std::string& member,
-                 const sg::Json& value, double& target, bool strictly) {
+/// Reads a number of at least 0 (above 0 when `strictly`), or keeps the default.
+void ReadAmount(const std::filesystem::path& file, const std::string& member, const sg::Json& value,
+                double& target, bool strictly) {
     const bool ok =
         value.is_number() && (strictly ? value.get<double>() > 0 : value.get<double>() >= 0);
     if (ok) {
@@ -44,11 +40,11 @@ void ReadFormat(const std::filesystem::path& file, const std::string& name, cons
     for (const auto& [key, value] : in.items()) {
         const std::string member = name + "." + key;
         if (key == "loadSeconds") {
-            ReadSeconds(file, member, value, out.loadSeconds, false);
+            ReadAmount(file, member, value, out.loadSeconds, false);
         } else if (key == "showSeconds") {
-            ReadSeconds(file, member, value, out.showSeconds, true);
+            ReadAmount(file, member, value, out.showSeconds, true);
         } else if (key == "revenue") {
-            ReadSeconds(file, member, value, out.revenue, false);
+            ReadAmount(file, member, value, out.revenue, false);
         } else if (key == "fill") {
             if (value.is_boolean())
                 out.fill = value.get<bool>();

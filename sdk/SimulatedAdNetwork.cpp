@@ -79,6 +79,11 @@ void SimulatedAdNetwork::ShowAd(AdFormat format, const std::string& adUnitId) {
         if (!failing_) {
             failing_ = format;
             failingUnit_ = adUnitId;
+            failingError_ =
+                outcome == ShowOutcome::DisplayFail
+                    ? ErrorInfo{ErrorCode::AdDisplayFailed,
+                                "The simulated advert failed to display"}
+                    : ErrorInfo{ErrorCode::AdNotReady, "No advert of this unit is ready to show"};
         }
         return;
     }
@@ -175,9 +180,7 @@ void SimulatedAdNetwork::Tick(double seconds) {
         const std::string unit = failingUnit_;
         failing_.reset();
         Trace(format, "display-failed", unit);
-        Events(format).OnAdDisplayFailedEvent(
-            unit, {ErrorCode::AdDisplayFailed, "The simulated advert failed to display"},
-            Info(format, unit));
+        Events(format).OnAdDisplayFailedEvent(unit, failingError_, Info(format, unit));
     }
     TickScreen(seconds);
 }

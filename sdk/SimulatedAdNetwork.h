@@ -89,6 +89,7 @@ class SimulatedAdNetwork final : public AdMediation,
     ShowOutcome showing_ = ShowOutcome::Complete;  // the outcome of the advert on screen
     std::optional<AdFormat> failing_;              // a show that fails on the next frame
     std::string failingUnit_;
+    ErrorInfo failingError_;
     bool closeAsked_ = false;
     bool initializing_ = false;
     std::string sdkKey_;
