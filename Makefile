@@ -29,10 +29,9 @@ bench: deps
 format:
 	@clang-format -i $(SOURCES)
 
-# Fails, naming each file and line, when a source is not in the committed style; `make format`
-# mends it.
+# Fails, naming each file and line, when a source is not in the committed style.
 check-format:
-	@clang-format --dry-run --Werror $(SOURCES)
+	@clang-format --dry-run --Werror $(SOURCES) || { echo "run 'make format' to fix the style" >&2; exit 1; }
 
 clean:
 	@rm -rf $(BUILD_DIR) $(TEST_DIR)

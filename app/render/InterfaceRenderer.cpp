@@ -1,4 +1,4 @@
-// InterfaceRenderer.cpp: draws each canvas's widgets over the world, in hierarchy order.
+// InterfaceRenderer.cpp: each laid-out widget's images and texts drawn over the world.
 #include "app/render/InterfaceRenderer.h"
 
 #include <algorithm>

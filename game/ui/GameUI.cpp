@@ -1,4 +1,4 @@
-// GameUI.cpp: the scene's panel registry: panels made from templates on first request.
+// GameUI.cpp: the scene's panel registry: panels by class, and the shown ones, topmost last.
 #include "game/ui/GameUI.h"
 
 #include <algorithm>

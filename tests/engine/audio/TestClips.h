@@ -50,8 +50,11 @@ inline void WriteSoundFile(const std::filesystem::path& file, int format, int ch
     SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
     if (!out) throw std::runtime_error(file.string() + ": " + sf_strerror(nullptr));
     const WavSamples wav = Sawtooth(frames, channels);
-    sf_writef_short(out, wav.samples.data(), static_cast<sf_count_t>(frames));
+    const sf_count_t written =
+        sf_writef_short(out, wav.samples.data(), static_cast<sf_count_t>(frames));
     sf_close(out);
+    if (written != static_cast<sf_count_t>(frames))
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 /// Any bytes at all, for files that are not sound files.
