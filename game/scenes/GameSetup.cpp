@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/NodeTemplate.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -48,6 +49,7 @@
 #include "game/ui/UILoading.h"
 #include "game/ui/UIPause.h"
 #include "game/ui/UISetting.h"
+#include "game/ui/UIWin.h"
 
 namespace slidegate {
 namespace {
@@ -62,6 +64,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<sg::Image>();
     ComponentRegistry::Register<sg::Text>();
     ComponentRegistry::Register<sg::Button>();
+    ComponentRegistry::Register<sg::SkeletonAnimation>();
     ComponentRegistry::Register<DontDestroyOnload>();
     ComponentRegistry::Register<AudioManager>();
     ComponentRegistry::Register<GlobalConfig>();
@@ -78,6 +81,8 @@ void RegisterComponents() {
     ComponentRegistry::Register<UILoading>();
     ComponentRegistry::Register<UIPause>();
     ComponentRegistry::Register<UISetting>();
+    ComponentRegistry::Register<UIWin>();
+    ComponentRegistry::Register<UIBonusBar>();
     ComponentRegistry::Register<PauseButton>();
     ComponentRegistry::Register<EventManager>();
     ComponentRegistry::Register<QunFirebaseManager>();
