@@ -10,8 +10,12 @@
 #include "game/board/LevelTimer.h"
 #include "game/lives/HeartManager.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/KeyCountView.h"
+#include "game/ui/UIRefillThunder.h"
+#include "game/ui/UIStoreKey.h"
 #include "game/ui/UITimeBooter.h"
 #include "game/ui/UIWin.h"
+#include "game/ui/UiRefillFreezeTime.h"
 #include "tests/game/GameSceneFixture.h"
 
 using namespace slidegate;
@@ -25,6 +29,20 @@ class TestTimer : public sg::Component, public LevelTimer {
     int freezes = 0;
     void AddTime(float seconds) override { added += seconds; }
     void ActionChangeFreeze() override { ++freezes; }
+};
+
+// A home panel that counts its key redraws; the registry knows it by its class name.
+class UIHome : public Panel<UIHome>, public KeyCountView {
+  public:
+    int redraws = 0;
+    template <class V>
+    void Fields(V& v) {
+        ElementFields(v);
+    }
+    bool ManualHide() const override { return true; }
+    bool DestroyOnHide() const override { return false; }
+    bool UseBehindPanel() const override { return false; }
+    void RefreshKeyText() override { ++redraws; }
 };
 
 struct WinAndRefillTest : scenetest::GameSceneFixture {
@@ -119,6 +137,56 @@ TEST_F(WinAndRefillTest, ExtraTimeForItsPriceGoesToTheCountdownAndPlayResumes) {
     EXPECT_TRUE(Game().isTouch);
     EXPECT_FALSE(Game().isGamePause);
     EXPECT_TRUE(GameUI::Instance()->ShownNames().empty());
+}
+
+TEST_F(WinAndRefillTest, AHammerBoughtAimsTheBlowAndLeavesTheStockAsItWas) {
+    Record().coin = 60;
+    Record().thunder = 0;
+    std::vector<bool> aims;
+    Game().OnBooterHammer.Add([&](bool on) { aims.push_back(on); });
+    Manager()->ChangeState(GameStates::PauseGame);
+    auto* panel = dynamic_cast<UIRefillThunder*>(GameUI::Instance()->Get("UIRefillThunder"));
+    ASSERT_NE(panel, nullptr);
+    panel->Show();
+    ASSERT_TRUE(panel->btnBuy->Press());
+    EXPECT_EQ(Record().coin, 10);
+    EXPECT_EQ(Record().thunder, 0) << "the hammer bought is the one in use";
+    EXPECT_EQ(aims, std::vector<bool>{true});
+    EXPECT_EQ(State(), GameStates::Hammer);
+    EXPECT_TRUE(GameUI::Instance()->ShownNames().empty());
+}
+
+TEST_F(WinAndRefillTest, AFreezeBoughtStartsOneAtOnce) {
+    sg::Node* hud = GameUI::Instance()->node()->AddChild(sg::Node::Create("CountDownUI"));
+    auto* timer = hud->AddComponent<TestTimer>();
+    Record().coin = 50;
+    Record().freeze = 0;
+    Manager()->ChangeState(GameStates::PauseGame);
+    auto* panel = dynamic_cast<UiRefillFreezeTime*>(GameUI::Instance()->Get("UiRefillFreezeTime"));
+    ASSERT_NE(panel, nullptr);
+    panel->Show();
+    ASSERT_TRUE(panel->btnBuy->Press());
+    EXPECT_EQ(Record().coin, 0);
+    EXPECT_EQ(Record().freeze, panel->countAddFrezzeTime - 1);
+    EXPECT_EQ(timer->freezes, 1);
+    EXPECT_EQ(State(), GameStates::Run);
+    EXPECT_TRUE(Game().isTouch);
+}
+
+TEST_F(WinAndRefillTest, KeysAddedAndTakenBackRedrawEveryKeyCountShown) {
+    sg::Node* node = GameUI::Instance()->node()->AddChild(sg::Node::Create("UIHome"));
+    auto* home = node->AddComponent<UIHome>();
+    auto* keys = dynamic_cast<UIStoreKey*>(GameUI::Instance()->Get("UIStoreKey"));
+    ASSERT_NE(keys, nullptr);
+    keys->Show();
+    Record().heart = 0;
+    ASSERT_TRUE(keys->_btnGetKey->Press());
+    EXPECT_EQ(Record().heart, 1);
+    EXPECT_EQ(home->redraws, 1);
+    ASSERT_TRUE(keys->_btnSubKey->Press());
+    ASSERT_TRUE(keys->_btnSubKey->Press());
+    EXPECT_EQ(Record().heart, 0) << "never below none";
+    EXPECT_EQ(home->redraws, 3);
 }
 
 }  // namespace
