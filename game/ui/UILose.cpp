@@ -53,7 +53,8 @@ void UILose::ResetGame() {
 
 void UILose::Close() {
     PlayClick();
-    ShowPanel("UIHome");
+    // Without a home screen in the build the panel stays, so a retry is still there.
+    if (!ShowPanel("UIHome")) return;
     Hide();
 }
 
