@@ -11,6 +11,7 @@
 #include "game/lives/HeartManager.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/KeyCountView.h"
+#include "game/ui/UIRefillHeart.h"
 #include "game/ui/UIRefillThunder.h"
 #include "game/ui/UIStoreKey.h"
 #include "game/ui/UITimeBooter.h"
@@ -187,6 +188,26 @@ TEST_F(WinAndRefillTest, KeysAddedAndTakenBackRedrawEveryKeyCountShown) {
     ASSERT_TRUE(keys->_btnSubKey->Press());
     EXPECT_EQ(Record().heart, 0) << "never below none";
     EXPECT_EQ(home->redraws, 3);
+}
+
+TEST_F(WinAndRefillTest, ClosingTheHeartRefillResumesPlayWithHeartsLeftAndLosesWithNone) {
+    for (int hearts : {2, 0}) {
+        SCOPED_TRACE(hearts);
+        Record().currentHearts = hearts;
+        Manager()->ChangeState(GameStates::PauseGame);
+        auto* panel = GameUI::Instance()->Get<UIRefillHeart>();
+        ASSERT_NE(panel, nullptr);
+        panel->Show();
+        ASSERT_TRUE(panel->btnClose->Press());
+        Frames(2);
+        if (hearts == 2) {
+            EXPECT_EQ(State(), GameStates::Run);
+            EXPECT_TRUE(GameUI::Instance()->ShownNames().empty());
+        } else {
+            EXPECT_EQ(State(), GameStates::Lose);
+            EXPECT_EQ(GameUI::Instance()->ShownNames(), std::vector<std::string>{"UILose"});
+        }
+    }
 }
 
 }  // namespace
