@@ -75,6 +75,32 @@ CharacterLook LookOf(sg::SkeletonAnimation* body, bool isPlayer, double now, std
     return look;
 }
 
+CharacterLook CelebrationLookOf(sg::SkeletonAnimation* body, float& lift) {
+    CharacterLook look;
+    look.isPlayer = true;
+    look.expression = Expression::Laugh;
+    lift = 0;
+    if (!body) return look;
+    look.colors = SkinPalette(body->skinName());
+    for (int track = 0; track < 2; ++track) {
+        const sg::TrackEntry* e = body->GetCurrent(track);
+        if (!e) continue;
+        const double t = Progress(*e);
+        look.phase = e->trackTime;
+        if (e->animationName == "start") {
+            // Grows from nothing with a little overshoot.
+            const double u = t - 1;
+            look.scale = static_cast<float>(1 + 2.7 * u * u * u + 1.7 * u * u);
+        } else if (e->animationName == "idle") {
+            lift = static_cast<float>(0.04 * std::sin(2 * kPi * t));
+        } else if (e->animationName == "end") {
+            lift = static_cast<float>(0.6 * t * t);
+            look.alpha = static_cast<float>(1 - t);
+        }
+    }
+    return look;
+}
+
 void DrawCharacterShadow(cairo_t* cr) {
     Saved saved(cr);
     SetColor(cr, palette::kShadow);

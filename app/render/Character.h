@@ -34,6 +34,10 @@ struct CharacterLook {
 /// the side hit. `now` (seconds) and `seed` time the blinks of a calm face.
 CharacterLook LookOf(sg::SkeletonAnimation* body, bool isPlayer, double now, std::uint32_t seed);
 
+/// How the win panel's character looks from what it plays: "start" pops it in, "idle" has it
+/// laugh and bob, "end" has it jump up and fade. `lift` receives its height above rest, in
+/// character sizes.
+CharacterLook CelebrationLookOf(sg::SkeletonAnimation* body, float& lift);
 /// Draws a character filling the unit cell centred on the origin (y up).
 void DrawCharacter(cairo_t* cr, const CharacterLook& look);
 /// The soft shadow a character casts on the floor.

@@ -41,20 +41,6 @@ void TopLine(cairo_t* cr, const UserData& user, bool won) {
         Heart(cr, kRefWidth - 110 - (slots - 1 - i) * 86, 112, 70, i < user.currentHearts);
 }
 
-void WinBanner(cairo_t* cr, double now) {
-    const double bob = 6 * std::sin(now * 3);
-    Saved saved(cr);
-    cairo_translate(cr, kRefWidth / 2, 430 + bob);
-    RoundedRect(cr, -420, -80, 840, 160, 40);
-    VerticalGradient(cr, -80, 80, sg::Color::Hex(0xffd166), sg::Color::Hex(0xf4a300));
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 8);
-    SetColor(cr, sg::Color::Hex(0x9c5d00));
-    cairo_stroke(cr);
-    SetColor(cr, sg::Color::Hex(0x5b3400));
-    DrawText(cr, "LEVEL COMPLETE!", 0, 0, 76, true, TextAnchor::Center);
-}
-
 void Title(cairo_t* cr, double now) {
     SetColor(cr, {1, 1, 1, 1});
     DrawText(cr, "SLIDEGATE", kRefWidth / 2, 700, 150, true, TextAnchor::Center);
@@ -93,7 +79,6 @@ void DrawHud(cairo_t* cr, sg::Vec2 screen, double now) {
     auto* manager = engine.FindObjectOfType<LevelMananger>();
     const bool won = manager && manager->_state == GameStates::End;
     if (Game::Data) TopLine(cr, Game::Data->Load<UserData>(), won);
-    if (won) WinBanner(cr, now);
 }
 
 }  // namespace slidegate

@@ -1,5 +1,5 @@
-// Hud.h: what the screen shows until the game's own panels exist: the level number and hearts
-// over the board, a banner when the level is won, and the title while the game starts.
+// Hud.h: what the screen shows until the game's own in-game panel exists: the level number and
+// hearts over the board, and the title while the game starts.
 #pragma once
 
 #include <cairo.h>

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "app/render/Character.h"
 #include "app/render/Draw.h"
 #include "app/render/WidgetArt.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -56,6 +58,18 @@ void DrawImage(cairo_t* cr, const sg::Image& image, const sg::UiItem& item, sg::
     }
 }
 
+/// A skeleton on an interface node is the game's character, as big as its rectangle allows.
+void DrawSkeleton(cairo_t* cr, sg::SkeletonAnimation& skeleton, sg::Rect r) {
+    float lift = 0;
+    const CharacterLook look = CelebrationLookOf(&skeleton, lift);
+    const double size = std::min(r.width, r.height);
+
+    Saved saved(cr);
+    cairo_translate(cr, r.x + r.width / 2, r.y + r.height / 2 - lift * size);
+    cairo_scale(cr, size, -size);  // characters are drawn y up
+    DrawCharacter(cr, look);
+}
+
 }  // namespace
 
 void DrawInterface(cairo_t* cr, sg::Vec2 screen) {
@@ -65,6 +79,8 @@ void DrawInterface(cairo_t* cr, sg::Vec2 screen) {
         const sg::Rect drawn = held ? Pressed(r) : r;
         for (auto* image : item.node->GetComponents<sg::Image>())
             if (image->enabled()) DrawImage(cr, *image, item, drawn, held);
+        for (auto* skeleton : item.node->GetComponents<sg::SkeletonAnimation>())
+            if (skeleton->enabled()) DrawSkeleton(cr, *skeleton, drawn);
         for (auto* text : item.node->GetComponents<sg::Text>())
             if (text->enabled()) DrawWrappedText(cr, *text, drawn, item.scale);
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/asset/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -84,7 +85,10 @@ void SkeletonAnimation::Retire(std::unique_ptr<TrackEntry> entry) {
     if (entry && updating_) retired_.push_back(std::move(entry));
 }
 
-bool SkeletonAnimation::HasData(std::string_view forWhat) const {
+bool SkeletonAnimation::HasData(std::string_view forWhat) {
+    // A template's skeleton is loaded on first use: its owner may play it before it wakes.
+    if (!skeletonData && !skeletonAsset.empty())
+        skeletonData = Assets::Load<SkeletonData>(skeletonAsset);
     if (skeletonData) return true;
     Log::Error("No skeleton data on " + node()->Path() + " for " + std::string(forWhat));
     return false;

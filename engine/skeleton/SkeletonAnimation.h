@@ -51,10 +51,20 @@ class SkeletonAnimation : public Component {
     using EventListener = std::function<void(TrackEntry&, const SkeletonEvent&)>;
 
     std::shared_ptr<SkeletonData> skeletonData;
+    /// The data's asset path ("Skeletons/win"), loaded on first use when no data was given:
+    /// how a template names its skeleton.
+    std::string skeletonAsset;
     /// Applied in Awake when set.
     std::string initialSkinName;
     /// Multiplies game time; 0 (or below) stands still.
     float timeScale = 1;
+
+    template <class V>
+    void Fields(V& v) {
+        v("skeleton", skeletonAsset);
+        v("initialSkinName", initialSkinName);
+        v("timeScale", timeScale);
+    }
 
     void Awake() override;
     void Update() override;
@@ -96,7 +106,7 @@ class SkeletonAnimation : public Component {
     bool FireEventsUpTo(TrackEntry& entry, float time);
     bool IsCurrent(const TrackEntry* entry) const;
     void Retire(std::unique_ptr<TrackEntry> entry);
-    bool HasData(std::string_view forWhat) const;
+    bool HasData(std::string_view forWhat);
 
     std::vector<std::unique_ptr<TrackEntry>> tracks_;  // by track index; empty slots are null
     // Entries replaced while Update walks the tracks live until it returns, since their

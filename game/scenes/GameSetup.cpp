@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/NodeTemplate.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -42,12 +43,26 @@
 #include "game/services/NetworkUIHandler.h"
 #include "game/services/QunAnalyticsManager.h"
 #include "game/services/QunFirebaseManager.h"
+#include "game/ui/BuyGoldAds.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/PauseButton.h"
 #include "game/ui/ScreenFade.h"
+#include "game/ui/UIEndHeart.h"
 #include "game/ui/UILoading.h"
+#include "game/ui/UILose.h"
 #include "game/ui/UIPause.h"
+#include "game/ui/UIRefillEnergy.h"
+#include "game/ui/UIRefillHeart.h"
+#include "game/ui/UIRefillThunder.h"
+#include "game/ui/UISaleOfThunder.h"
 #include "game/ui/UISetting.h"
+#include "game/ui/UIShop.h"
+#include "game/ui/UIStoreKey.h"
+#include "game/ui/UISure.h"
+#include "game/ui/UITimeBooter.h"
+#include "game/ui/UIUnlockHeart.h"
+#include "game/ui/UIWin.h"
+#include "game/ui/UiRefillFreezeTime.h"
 
 namespace slidegate {
 namespace {
@@ -62,6 +77,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<sg::Image>();
     ComponentRegistry::Register<sg::Text>();
     ComponentRegistry::Register<sg::Button>();
+    ComponentRegistry::Register<sg::SkeletonAnimation>();
     ComponentRegistry::Register<DontDestroyOnload>();
     ComponentRegistry::Register<AudioManager>();
     ComponentRegistry::Register<GlobalConfig>();
@@ -78,6 +94,21 @@ void RegisterComponents() {
     ComponentRegistry::Register<UILoading>();
     ComponentRegistry::Register<UIPause>();
     ComponentRegistry::Register<UISetting>();
+    ComponentRegistry::Register<UIWin>();
+    ComponentRegistry::Register<UIBonusBar>();
+    ComponentRegistry::Register<UILose>();
+    ComponentRegistry::Register<UIEndHeart>();
+    ComponentRegistry::Register<UISure>();
+    ComponentRegistry::Register<UIRefillHeart>();
+    ComponentRegistry::Register<UIRefillEnergy>();
+    ComponentRegistry::Register<UIRefillThunder>();
+    ComponentRegistry::Register<UiRefillFreezeTime>();
+    ComponentRegistry::Register<UITimeBooter>();
+    ComponentRegistry::Register<UISaleOfThunder>();
+    ComponentRegistry::Register<UIShop>();
+    ComponentRegistry::Register<BuyGoldAds>();
+    ComponentRegistry::Register<UIUnlockHeart>();
+    ComponentRegistry::Register<UIStoreKey>();
     ComponentRegistry::Register<PauseButton>();
     ComponentRegistry::Register<EventManager>();
     ComponentRegistry::Register<QunFirebaseManager>();

@@ -1,22 +1,15 @@
 // Heart::ShowOnUnlock in the gameplay scene: the locked slot's tap halts the level and opens the
-// heart-unlock panel, and does nothing while that panel does not exist.
+// heart-unlock panel, whose close resumes the level.
 #include "engine/core/Node.h"
 #include "game/lives/Heart.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/UIUnlockHeart.h"
 #include "tests/game/GameSceneFixture.h"
 
 using namespace slidegate;
 using slidegate::scenetest::GameSceneFixture;
 
 namespace {
-
-/// Stands in for the heart-unlock panel of the panel templates.
-class UIUnlockHeart : public UIElement {
-  public:
-    bool ManualHide() const override { return false; }
-    bool DestroyOnHide() const override { return false; }
-    bool UseBehindPanel() const override { return true; }
-};
 
 struct HeartUnlockTest : GameSceneFixture {
     Heart* heart = nullptr;
@@ -29,14 +22,16 @@ struct HeartUnlockTest : GameSceneFixture {
 }  // namespace
 
 TEST_F(HeartUnlockTest, ALockedSlotTapHaltsTheLevelAndShowsThePanel) {
-    engine->activeScene().CreateRoot("UIUnlockHeart")->AddComponent<UIUnlockHeart>();
     heart->ShowOnUnlock();
     EXPECT_EQ(State(), GameStates::PauseGame);
     EXPECT_EQ(GameUI::Instance()->ShownNames(), std::vector<std::string>{"UIUnlockHeart"});
 }
 
-TEST_F(HeartUnlockTest, WithoutThePanelTheTapLeavesTheLevelRunning) {
+TEST_F(HeartUnlockTest, ClosingThePanelResumesTheLevel) {
     heart->ShowOnUnlock();
-    EXPECT_EQ(State(), GameStates::Start);
+    auto* panel = GameUI::Instance()->Get<UIUnlockHeart>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->btnClose->Press());
+    EXPECT_EQ(State(), GameStates::Run);
     EXPECT_TRUE(GameUI::Instance()->ShownNames().empty());
 }
