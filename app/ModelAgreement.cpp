@@ -47,8 +47,6 @@ std::string CompareWithGame(const SwipeOutcome& model, const BoardRest& game,
             return expect(game.won, "a win");
         case SwipeResult::Endless:
             return expect(!game.settled && !game.dead && !game.won, "an endless slide");
-        case SwipeResult::Misplaced:
-            return expect(offGrid && !game.dead, "a crate between two cells");
         case SwipeResult::Stuck:
             return expect(game.inputHalted && !game.dead && !game.won, "input halted");
         case SwipeResult::Rest:
