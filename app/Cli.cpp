@@ -12,6 +12,7 @@
 #include "app/ShotCommand.h"
 #include "app/SimRunner.h"
 #include "app/SolveCommand.h"
+#include "engine/core/Log.h"
 
 namespace slidegate {
 
@@ -38,6 +39,7 @@ int RunCli(int argc, char** argv) {
     app.require_subcommand(0, 1);
 
     std::string dataDir;
+    bool verbose = false;
     auto addDataDir = [&dataDir](CLI::App* command) {
         command->add_option("--data-dir", dataDir,
                             "Folder of the saved progress (default $XDG_DATA_HOME/slidegate)");
@@ -52,6 +54,7 @@ int RunCli(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     play->add_option("--assets", playAssets, "Assets folder")->check(CLI::ExistingDirectory);
     play->add_flag("--dev", playOptions.dev, "Developer shortcuts (the space key)");
+    play->add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
 
     SimOptions sim;
     std::string clockText, screen = "1080x1920", levelFile, assetsDir;
@@ -77,6 +80,8 @@ int RunCli(int argc, char** argv) {
         command->add_flag("--trace", sim.trace, "Print every event as a JSON line");
         command->add_flag("--quiet", sim.quiet, "Print nothing but errors");
         command->add_flag("--dev", sim.session.dev, "Developer shortcuts (the space key)");
+        command->add_flag("--verbose", verbose,
+                          "Print the whole log, not only warnings and errors");
     };
     CLI::App* simCommand =
         app.add_subcommand("sim", "Run the game headless on a virtual clock, driven by a script");
@@ -130,6 +135,9 @@ int RunCli(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
+
+    // The whole log goes to the data folder's log file; the terminal shows what needs a look.
+    sg::Log::SetConsoleLevel(verbose ? sg::LogLevel::Info : sg::LogLevel::Warning);
 
     try {
         if (*simCommand || *shotCommand) {
