@@ -210,9 +210,14 @@ bool GridMovement::HandleSpringCollision(const sg::RaycastHit& hit) {
     auto* spring = hit.collider->node()->GetComponent<Spring>();
     if (!spring) return true;
     if (auto* audio = Audio()) audio->PushSpring();
-    const sg::RaycastHit ahead =
-        sg::Physics::Raycast(node()->position().xy(), spring->direction, gridSize, obstacleLayer);
-    const bool crateAhead = ahead && ahead.collider->node()->tag == "WoodBlock";
+    // The first thing in the spring's direction other than this piece's own box.
+    bool crateAhead = false;
+    for (const auto& h : sg::Physics::RaycastAll(node()->position().xy(), spring->direction,
+                                                 gridSize, obstacleLayer)) {
+        if (h.collider->node() == node()) continue;
+        crateAhead = h.collider->node()->tag == "WoodBlock";
+        break;
+    }
     spring->StartAction([] {});
     if (crateAhead) {
         PlayImpactAnimation(spring->direction);
