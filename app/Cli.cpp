@@ -14,6 +14,7 @@
 #include "app/SolveCommand.h"
 #include "engine/core/Screen.h"
 #include "sdk/UrlReader.h"
+#include "engine/core/Log.h"
 
 namespace slidegate {
 
@@ -40,6 +41,7 @@ int RunCli(int argc, char** argv) {
     app.require_subcommand(0, 1);
 
     std::string dataDir;
+    bool verbose = false;
     auto addDataDir = [&dataDir](CLI::App* command) {
         command->add_option("--data-dir", dataDir,
                             "Folder of the saved progress (default $XDG_DATA_HOME/slidegate)");
@@ -55,6 +57,7 @@ int RunCli(int argc, char** argv) {
     play->add_option("--assets", playAssets, "Assets folder")->check(CLI::ExistingDirectory);
     play->add_flag("--dev", playOptions.dev,
                    "Developer shortcuts (the space key; R asks for a rewarded test advert)");
+    play->add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
 
     SimOptions sim;
     std::string clockText, screen = "1080x1920", levelFile, assetsDir;
@@ -90,6 +93,8 @@ int RunCli(int argc, char** argv) {
             ->check(CLI::ExistingFile);
         command->add_flag("--cheat-ads", sim.session.cheatAds,
                           "The ads manager's test mode: adverts count as watched");
+        command->add_flag("--verbose", verbose,
+                          "Print the whole log, not only warnings and errors");
     };
     CLI::App* simCommand =
         app.add_subcommand("sim", "Run the game headless on a virtual clock, driven by a script");
@@ -143,6 +148,9 @@ int RunCli(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
+
+    // The whole log goes to the data folder's log file; the terminal shows what needs a look.
+    sg::Log::SetConsoleLevel(verbose ? sg::LogLevel::Info : sg::LogLevel::Warning);
 
     try {
         if (*simCommand || *shotCommand) {

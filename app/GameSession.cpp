@@ -6,6 +6,7 @@
 #include "app/DataDir.h"
 #include "engine/asset/Assets.h"
 #include "engine/audio/AudioClipLoader.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reachability.h"
 #include "engine/record/Fields.h"
@@ -44,6 +45,18 @@ struct OneField {
 
 }  // namespace
 
+GameSession::LogFile::LogFile(const std::filesystem::path& path) : out(path, std::ios::trunc) {
+    sink = sg::Log::AddSink([this](const sg::LogEntry& entry) {
+        if (!out) return;
+        out << sg::LogLevelName(entry.level) << ": " << entry.text << "\n";
+        out.flush();
+    });
+}
+
+GameSession::LogFile::~LogFile() {
+    sg::Log::RemoveSink(sink);
+}
+
 GameSession::GameSession(const SessionOptions& options) : options_(options) {
     if (options.dataDir.empty()) {
         char pattern[] = "/tmp/slidegate-run-XXXXXX";
@@ -54,6 +67,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
         dataDir_ = options.dataDir;
     }
     EnsureDataDir(dataDir_);
+    log_ = std::make_unique<LogFile>(LogPath());
     store_ = std::make_unique<sg::SqliteStore>(StoreFile(dataDir_));
     sg::Prefs::SetStore(store_.get());
 
@@ -99,6 +113,7 @@ GameSession::~GameSession() {
     store_.reset();
     sg::Assets::ClearCache();
     sg::Reachability::SetOverride(std::nullopt);
+    log_.reset();
     if (temporary_) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);

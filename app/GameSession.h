@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,8 @@ class GameSession {
     sg::Engine& engine() { return *engine_; }
     const SessionOptions& options() const { return options_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    /// Where this run's log is written, every line at every level.
+    std::filesystem::path LogPath() const { return dataDir_ / "slidegate.log"; }
 
     /// Loads the start scene and runs frames until the gameplay scene has placed its level,
     /// at most `maxSeconds`. Returns false when the level could not be placed.
@@ -59,6 +62,14 @@ class GameSession {
     bool temporary_ = false;
     std::unique_ptr<sg::SqliteStore> store_;
     std::unique_ptr<sg::Engine> engine_;
+    /// The log file and its listener, which goes with it (also when start-up throws).
+    struct LogFile {
+        std::ofstream out;
+        int sink = 0;
+        explicit LogFile(const std::filesystem::path& path);
+        ~LogFile();
+    };
+    std::unique_ptr<LogFile> log_;
 };
 
 /// True when the active scene's level has been placed.

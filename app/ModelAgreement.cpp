@@ -38,17 +38,19 @@ std::string CompareWithGame(const SwipeOutcome& model, const BoardRest& game,
         return ok ? std::string()
                   : std::string("the model says ") + what + ", the game shows " + found;
     };
+    if (game.overlap) return "two pieces overlapped in the game";
     switch (model.result) {
         case SwipeResult::TimingDependent:
-            return "";
+            // The model cannot tell the outcome, but every outcome rests on cells.
+            return offGrid && !game.dead && !game.won
+                       ? "the model says timing-dependent, the game shows " + found
+                       : "";
         case SwipeResult::Dead:
             return expect(game.dead, "a death");
         case SwipeResult::Won:
             return expect(game.won, "a win");
         case SwipeResult::Endless:
             return expect(!game.settled && !game.dead && !game.won, "an endless slide");
-        case SwipeResult::Misplaced:
-            return expect(offGrid && !game.dead, "a crate between two cells");
         case SwipeResult::Stuck:
             return expect(game.inputHalted && !game.dead && !game.won, "input halted");
         case SwipeResult::Rest:

@@ -2,7 +2,9 @@
 // then sleep until the next frame is due.
 #include "app/PlayCommand.h"
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
 #include "app/GameSession.h"
@@ -14,6 +16,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "game/ads/SDKBridge.h"
+#include "game/board/LevelFile.h"
 #include "game/scenes/GameSetup.h"
 #include "sdk/App.h"
 
@@ -48,9 +51,26 @@ sg::InputFrame ThroughAdvert(sg::InputFrame frame, sg::Engine& engine) {
     return {};
 }
 
+/// A level file given on the command line is checked before any window opens: a broken one
+/// is reported as the loader reports it. Returns false when it cannot be played.
+bool LevelFilePlays(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::cerr << "slidegate play: cannot read " << file.string() << "\n";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const LevelParse parse = ParseLevelFile(text.str(), file.string());
+    for (const std::string& error : parse.errors)
+        std::cerr << error << "\n";
+    return parse.level.has_value();
+}
+
 }  // namespace
 
 int RunPlay(const PlayOptions& options) {
+    if (options.levelFile && !LevelFilePlays(*options.levelFile)) return 2;
     std::string error;
     auto window = Window::Open(540, 960, error);
     if (!window) {

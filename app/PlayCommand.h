@@ -15,7 +15,7 @@ struct PlayOptions {
 };
 
 /// Plays until the window is closed (or `frames` have run), then runs the quit hooks, which
-/// save. Returns 2, having said so in one line, when there is no display.
+/// save. Returns 2, having said so, when there is no display or the level file is broken.
 int RunPlay(const PlayOptions& options);
 
 }  // namespace slidegate

@@ -14,6 +14,10 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kBody = 0.86;  // side of the body within its cell
 constexpr double kCorner = 0.24;
+// The swiped block is round, not square: its shape tells it from a block of its colour, in any
+// colour and in grayscale.
+constexpr double kPlayerCorner = 0.42;
+constexpr double kMarkBadge = 0.44;  // the colour mark's badge, across
 
 sg::Vec2 SideOf(std::string_view name) {
     // "impact_R", "move_T", ...: the last letter names the side.
@@ -110,8 +114,26 @@ void DrawCharacterShadow(cairo_t* cr) {
 
 namespace {
 
-void BodyPath(cairo_t* cr) {
-    RoundedSquare(cr, kBody, kCorner);
+void BodyPath(cairo_t* cr, bool isPlayer) {
+    RoundedSquare(cr, kBody, isPlayer ? kPlayerCorner : kCorner);
+}
+
+/// The swiped block's halo and its rings: a soft light around it, a dark ring and a white
+/// ring, so it stands out against the floor and the blocks whatever their colour.
+void PlayerHalo(cairo_t* cr) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, kBody * 0.45, 0, 0, kBody * 0.78);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.9);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, glow);
+    cairo_pattern_destroy(glow);
+    Circle(cr, 0, 0, kBody * 0.78);
+    cairo_fill(cr);
+    SetColor(cr, palette::kInk);
+    RoundedSquare(cr, kBody + 0.17, kPlayerCorner + 0.08);
+    cairo_fill(cr);
+    SetColor(cr, {1, 1, 1, 1});
+    RoundedSquare(cr, kBody + 0.09, kPlayerCorner + 0.04);
+    cairo_fill(cr);
 }
 
 /// Leaning into a slide and squashing against what was hit, about the right points.
@@ -145,13 +167,8 @@ void ApplyPose(cairo_t* cr, const CharacterLook& look) {
 
 void DrawBody(cairo_t* cr, const CharacterLook& look) {
     const SkinColors& c = look.colors;
-    if (look.isPlayer) {
-        // The swiped block wears a white rim, so it stands out from blocks of its colour.
-        SetColor(cr, {1, 1, 1, 1});
-        RoundedSquare(cr, kBody + 0.1, kCorner + 0.05);
-        cairo_fill(cr);
-    }
-    BodyPath(cr);
+    if (look.isPlayer) PlayerHalo(cr);
+    BodyPath(cr, look.isPlayer);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, kBody / 2, 0, -kBody / 2);
     const sg::Color top = sg::Color::Lerp(c.base, c.light, 0.55f);
     const sg::Color bottom = sg::Color::Lerp(c.base, c.dark, 0.35f);
@@ -168,7 +185,7 @@ void DrawBody(cairo_t* cr, const CharacterLook& look) {
     // A lower lip of darker colour gives the block some depth.
     {
         Saved saved(cr);
-        BodyPath(cr);
+        BodyPath(cr, look.isPlayer);
         cairo_clip(cr);
         SetColor(cr, c.dark.WithAlpha(0.25f));
         Ellipse(cr, 0, -kBody / 2 - 0.02, kBody * 0.62, 0.09);
@@ -434,10 +451,18 @@ void DrawCharacter(cairo_t* cr, const CharacterLook& look) {
     if (fading) cairo_push_group(cr);
     ApplyPose(cr, look);
     DrawBody(cr, look);
-    {
+    if (look.colors.mark != Mark::None) {
+        // The colour's mark rides on a badge at the lower corner, large enough to read on a
+        // phone: colour-blind players tell the colours apart by it.
         Saved mark(cr);
-        cairo_translate(cr, 0, 0.305);
-        DrawMark(cr, look.colors.mark, 0.17, {1, 1, 1, 0.95f}, look.colors.dark);
+        cairo_translate(cr, kBody / 2 - 0.12, -kBody / 2 + 0.12);
+        SetColor(cr, look.colors.dark);
+        Circle(cr, 0, 0, kMarkBadge / 2);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 0.03);
+        SetColor(cr, {1, 1, 1, 0.9f});
+        cairo_stroke(cr);
+        DrawMark(cr, look.colors.mark, kMarkBadge * 0.66, {1, 1, 1, 1}, look.colors.dark);
     }
     if (look.isPlayer) {
         Cheeks(cr);

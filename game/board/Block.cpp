@@ -85,29 +85,50 @@ bool Block::Probe(sg::Vec2 direction) {
     return true;
 }
 
+void Block::SnapTo(sg::Vec2 cell, float duration, std::function<void()> onDone) {
+    isBeingSnapped = true;
+    Piece::TraceMove(node(), node()->position(), {cell.x, cell.y, 0}, "snap");
+    sg::Tweens::Move(node(), {cell.x, cell.y, 0}, duration)
+        .OnComplete([self = sg::Ref<Block>(this), onDone = std::move(onDone)] {
+            if (self) self->isBeingSnapped = false;
+            onDone();
+        });
+}
+
 void Block::Snap(sg::Node* pushed, sg::Vec2 direction) {
     const sg::Vec2 cell = node()->position().xy() + direction * gridSize;
     NextPosition = cell;
-    Piece::TraceMove(pushed, pushed->position(), {cell.x, cell.y, 0}, "snap");
-    sg::Tweens::Move(pushed, {cell.x, cell.y, 0}, moveDuration).OnComplete([this] {
+    auto done = [this] {
         isMoving = false;
         NextPosition.reset();
-    });
+    };
+    if (auto* other = pushed->GetComponent<Block>()) {
+        other->SnapTo(cell, moveDuration, done);
+        return;
+    }
+    Piece::TraceMove(pushed, pushed->position(), {cell.x, cell.y, 0}, "snap");
+    sg::Tweens::Move(pushed, {cell.x, cell.y, 0}, moveDuration).OnComplete(done);
 }
 
 bool Block::HandleBlockCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {
-    NextPosition = node()->position().xy() + direction * gridSize;
     auto* other = hit.collider->node()->GetComponent<Block>();
-    if (!other) return true;
+    if (!other) {
+        NextPosition = node()->position().xy() + direction * gridSize;
+        return true;
+    }
+    if (!other->IsPushable()) return true;  // already on the move: this block just stops
     Snap(other->node(), direction);
     other->StartMoving(direction);
     return true;
 }
 
 bool Block::HandleWoodBlockCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {
-    NextPosition = node()->position().xy() + direction * gridSize;
     auto* crate = hit.collider->node()->GetComponent<WoodBlock>();
-    if (!crate) return true;
+    if (!crate) {
+        NextPosition = node()->position().xy() + direction * gridSize;
+        return true;
+    }
+    if (!crate->IsPushable()) return true;
     Snap(crate->node(), direction);
     crate->StartMoving(direction);
     return true;

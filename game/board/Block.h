@@ -31,6 +31,8 @@ class Block : public sg::Component {
     /// The cell the block is entering, while a move or a push runs; the swiped block's probe
     /// treats it as taken.
     std::optional<sg::Vec2> NextPosition;
+    /// A pusher's snap is carrying the block into its cell.
+    bool isBeingSnapped = false;
 
     void Awake() override;
     void Start() override;
@@ -38,6 +40,13 @@ class Block : public sg::Component {
 
     /// Sets the block sliding, unless it is already moving.
     void StartMoving(sg::Vec2 direction);
+    /// A push may act on the block: it is neither on a move, nor being snapped, nor passing a
+    /// push on (its `NextPosition` set). A pusher that meets a busy block is simply stopped, so
+    /// one push never acts twice and a moving piece is never dragged off its cell.
+    bool IsPushable() const { return !isMoving && !isBeingSnapped && !NextPosition; }
+    /// Snaps this block into `cell` for a pusher, over the pusher's move time; `onDone` runs
+    /// when it is there.
+    void SnapTo(sg::Vec2 cell, float duration, std::function<void()> onDone);
     bool IsBlocked(sg::Vec2 direction);
     void Move(sg::Vec2 direction);
     void PlayImpactAnimation(sg::Vec2 direction, std::function<void()> onComplete);

@@ -23,11 +23,12 @@ struct BoardLayers {
     static void Define();
 
     static constexpr std::uint32_t Bit(int layer) { return LayerBit(layer); }
-    /// What the swiped block's probe looks at.
-    static constexpr std::uint32_t PlayerMask = LayerBit(Wall) | LayerBit(Block) | LayerBit(Wood) |
+    /// What the swiped block's probe looks at: other swiped blocks too (it skips its own box).
+    static constexpr std::uint32_t PlayerMask = LayerBit(Wall) | LayerBit(Block) |
+                                                LayerBit(Player) | LayerBit(Wood) |
                                                 LayerBit(Device) | LayerBit(Sand) | LayerBit(Door);
     /// What a pushed block's probe looks at.
-    static constexpr std::uint32_t BlockMask = PlayerMask | LayerBit(Player);
+    static constexpr std::uint32_t BlockMask = PlayerMask;
     /// What a crate's probe looks at: no sand (it moves onto it), no doors (it falls in).
     static constexpr std::uint32_t CrateMask =
         LayerBit(Wall) | LayerBit(Block) | LayerBit(Player) | LayerBit(Wood) | LayerBit(Device);

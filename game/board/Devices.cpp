@@ -91,11 +91,14 @@ void WoodBlock::Start() {
 }
 
 void WoodBlock::StartMoving(sg::Vec2 direction) {
-    if (!isMoving) StartRoutine(MoveRoutine(direction));
+    if (!IsPushable()) return;
+    pushPending_ = true;
+    StartRoutine(MoveRoutine(direction));
 }
 
 sg::Routine WoodBlock::MoveRoutine(sg::Vec2 direction) {
     co_await sg::NextFrame{};
+    pushPending_ = false;
     isMoving = true;
     auto* own = node()->GetComponent<sg::BoxCollider>();
     if (own) own->SetEnabled(false);
@@ -122,7 +125,11 @@ sg::Routine WoodBlock::MoveRoutine(sg::Vec2 direction) {
 
 void WoodBlock::OnTriggerEnter(sg::Collider* other) {
     // A crate pushed into a door drops out of the board, counting for nothing.
-    if (other->node()->tag == "Door") Piece::Hide(node());
+    // It is gone, so it no longer moves.
+    if (other->node()->tag != "Door") return;
+    StopAllRoutines();
+    isMoving = pushPending_ = false;
+    Piece::Hide(node());
 }
 
 void SpineEventLogger::Start() {

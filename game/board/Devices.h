@@ -80,12 +80,17 @@ class WoodBlock : public sg::Component {
     float moveSpeed = 5;
 
     void Start() override;
-    /// Pushes the crate one cell, one frame from now, unless something is in that cell.
+    /// Pushes the crate one cell, one frame from now, unless something is in that cell. A push
+    /// while one is waiting or running is ignored: one push, one cell.
     void StartMoving(sg::Vec2 direction);
+    /// No push is waiting or running, so a pusher may act on the crate.
+    bool IsPushable() const { return !isMoving && !pushPending_; }
     void OnTriggerEnter(sg::Collider* other) override;
 
   private:
     sg::Routine MoveRoutine(sg::Vec2 direction);
+
+    bool pushPending_ = false;  // a push waits for its frame
 };
 
 /// Marks a block's hammer highlight.

@@ -28,8 +28,16 @@ sg::SkeletonAnimation* GridMovement::Body() const {
     return effect ? effect->skeletonAnimation.get() : nullptr;
 }
 
+bool GridMovement::AtRest() const {
+    if (isMoving || isAutoMoving || snapping_) return false;
+    auto* level = node()->GetComponentInParent<Level>();
+    return !level || level->OffCentre(node()->position()) <= kOnCentre;
+}
+
 void GridMovement::HandleSwipeInput() {
-    if (!GameManager::Instance()->isTouch || isMoving || isAutoMoving) return;
+    // Until its push's snap has ended it counts as moving: a swipe then would start a move
+    // that the snap's end cuts short, off its cell.
+    if (!GameManager::Instance()->isTouch || !AtRest()) return;
     if (sg::Input::touchCount() == 0) return;
     const sg::Touch touch = sg::Input::GetTouch(0);
     switch (touch.phase) {
@@ -83,7 +91,11 @@ void GridMovement::Move(sg::Vec2 direction) {
     const sg::Vec3 from = node()->position();
     const sg::Vec3 target{from.x + direction.x * gridSize, from.y + direction.y * gridSize, 0};
     Piece::TraceMove(node(), from, target, "step");
-    sg::Tweens::Move(node(), target, moveDuration).OnComplete([this] { isMoving = false; });
+    arriving_ = target.xy();
+    sg::Tweens::Move(node(), target, moveDuration).OnComplete([this] {
+        isMoving = false;
+        arriving_.reset();
+    });
 }
 
 bool GridMovement::IsBlocked(sg::Vec2 direction) {
@@ -100,11 +112,22 @@ bool GridMovement::BlockArriving(sg::Vec2 cell) const {
     return false;
 }
 
+bool GridMovement::PlayerArriving(sg::Vec2 cell) const {
+    auto* level = node()->GetComponentInParent<Level>();
+    if (!level) return false;
+    for (GridMovement* other : level->node()->GetComponentsInChildren<GridMovement>(false))
+        if (other != this && other->arriving_ &&
+            sg::Vec2::Distance(*other->arriving_, cell) <= 0.01f)
+            return true;
+    return false;
+}
+
 bool GridMovement::Probe(sg::Vec2 direction) {
     const sg::Vec2 own = node()->position().xy();
     // The sand this piece stands on and has recorded does not hide what lies beyond it.
     sg::RaycastHit hit;
     for (const auto& h : sg::Physics::RaycastAll(own, direction, 0.5f * gridSize, obstacleLayer)) {
+        if (h.collider->node() == node()) continue;  // its own box; other swiped blocks count
         if (IsRecordedSandUnderfoot(h, lastSand.get(), own)) continue;
         hit = h;
         break;
@@ -114,7 +137,7 @@ bool GridMovement::Probe(sg::Vec2 direction) {
             sg::Log::Info("Block đang di chuyển tới đây");
             return true;
         }
-        return false;
+        return PlayerArriving(own + direction * gridSize);
     }
     PlayAnimation(Body(), 0, "emoji_laugh", true, nullptr);
     PlayImpactAnimation(direction);
@@ -133,10 +156,15 @@ bool GridMovement::Probe(sg::Vec2 direction) {
 bool GridMovement::HandleBlockCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {
     auto* block = hit.collider->node()->GetComponent<Block>();
     if (!block) return true;
-    const sg::Vec3 own = node()->position();
-    const sg::Vec3 snap{own.x + direction.x * gridSize, own.y + direction.y * gridSize, 0};
-    Piece::TraceMove(block->node(), block->node()->position(), snap, "snap");
-    sg::Tweens::Move(block->node(), snap, moveDuration).OnComplete([this] { isMoving = false; });
+    // A block already on the move is not pushed again: it is in the way, like a block about
+    // to arrive, and the swipe fails.
+    if (!block->IsPushable()) return true;
+    const sg::Vec2 own = node()->position().xy();
+    snapping_ = true;
+    block->SnapTo(own + direction * gridSize, moveDuration, [this] {
+        isMoving = false;
+        snapping_ = false;
+    });
     if (auto* audio = Audio()) audio->PushEntity();
 
     LevelMananger* manager = LevelMananger::Instance();
@@ -172,6 +200,7 @@ void GridMovement::MoveBlock(sg::Vec2 direction, Block* block) {
 
 bool GridMovement::HandleWoodBlockCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {
     if (auto* crate = hit.collider->node()->GetComponent<WoodBlock>()) {
+        if (!crate->IsPushable()) return true;  // its push is still to come: in the way
         dontMove = false;
         if (auto* audio = Audio()) audio->PushEntity();
         PlayImpactAnimation(direction);
@@ -184,9 +213,14 @@ bool GridMovement::HandleSpringCollision(const sg::RaycastHit& hit) {
     auto* spring = hit.collider->node()->GetComponent<Spring>();
     if (!spring) return true;
     if (auto* audio = Audio()) audio->PushSpring();
-    const sg::RaycastHit ahead =
-        sg::Physics::Raycast(node()->position().xy(), spring->direction, gridSize, obstacleLayer);
-    const bool crateAhead = ahead && ahead.collider->node()->tag == "WoodBlock";
+    // The first thing in the spring's direction other than this piece's own box.
+    bool crateAhead = false;
+    for (const auto& h : sg::Physics::RaycastAll(node()->position().xy(), spring->direction,
+                                                 gridSize, obstacleLayer)) {
+        if (h.collider->node() == node()) continue;
+        crateAhead = h.collider->node()->tag == "WoodBlock";
+        break;
+    }
     spring->StartAction([] {});
     if (crateAhead) {
         PlayImpactAnimation(spring->direction);

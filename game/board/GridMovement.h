@@ -2,6 +2,7 @@
 // cell, and meets what it runs into (pushes, turns, stops, dies).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -61,12 +62,18 @@ class GridMovement : public sg::Component {
     bool HandleDoorCollision(const sg::RaycastHit& hit, sg::Vec2 direction);
     bool HandleSandCollision(const sg::RaycastHit& hit, sg::Vec2 direction);
     bool HandleWallCollision(sg::Vec2 direction);
+    /// A block, or another swiped block, is about to enter `cell`.
     bool BlockArriving(sg::Vec2 cell) const;
+    bool PlayerArriving(sg::Vec2 cell) const;
+    /// Neither its own move nor its push's snap is running, and it stands on a cell centre.
+    bool AtRest() const;
     sg::SkeletonAnimation* Body() const;
     /// Clears the impact skeleton and its turn; returns the body's impact animation, if any.
     const char* ResetImpact(sg::Vec2 direction);
 
-    int springTurns_ = 0;  // turns taken in the current probe (two springs facing each other)
+    int springTurns_ = 0;    // turns taken in the current probe (two springs facing each other)
+    bool snapping_ = false;  // the snap of a block it pushed is running
+    std::optional<sg::Vec2> arriving_;  // the cell its running move enters
 };
 
 }  // namespace slidegate

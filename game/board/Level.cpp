@@ -37,4 +37,11 @@ sg::Vec3 Level::CellCenter(int col, int row) const {
     return {world.x, world.y, 0};
 }
 
+float Level::OffCentre(sg::Vec3 world) const {
+    const auto cell = CellOf(world);
+    const float size = CellSize();
+    const sg::Vec2 off = world.xy() - CellCenter(cell[0], cell[1]).xy();
+    return size > 0 ? off.Magnitude() / size : off.Magnitude();
+}
+
 }  // namespace slidegate

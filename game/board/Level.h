@@ -14,6 +14,9 @@ namespace slidegate {
 
 class Block;
 
+/// A piece at rest stands this close to its cell's centre, in cells.
+constexpr float kOnCentre = 0.001f;
+
 class Level : public sg::Component {
   public:
     std::int32_t timeCountDown = 60;
@@ -34,6 +37,8 @@ class Level : public sg::Component {
     /// World position of a cell's centre.
     sg::Vec3 CellCenter(int col, int row) const;
     float CellSize() const;
+    /// How far a world position lies from the centre of its nearest cell, in cells.
+    float OffCentre(sg::Vec3 world) const;
 };
 
 }  // namespace slidegate

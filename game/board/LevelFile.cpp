@@ -558,7 +558,8 @@ class LevelReader {
         return Inside(cell) && KindOf(level.BoardAt(cell.col, cell.row)) != CellKind::Closed;
     }
 
-    /// Springs face their arrow; doors and spikes their "facing", else their one open neighbour.
+    /// Springs face their arrow; doors, spikes and lock doors their "facing", else their one
+    /// open neighbour.
     void ResolveFacings() {
         static constexpr std::array<std::string_view, 5> kHowMany = {"no", "one", "two", "three",
                                                                      "four"};
@@ -567,7 +568,7 @@ class LevelReader {
                 LevelCell cell{col, row};
                 char c = level.BoardAt(col, row);
                 if (auto spring = SpringDirection(c)) level.facings[cell] = *spring;
-                if (c != 'D' && c != 'X') continue;
+                if (c != 'D' && c != 'X' && c != 'L') continue;
                 auto piece = level.pieces.find(cell);
                 if (piece != level.pieces.end() && piece->second.facing) {
                     level.facings[cell] = *piece->second.facing;
@@ -585,6 +586,9 @@ class LevelReader {
                     level.facings[cell] = toward;
                     continue;
                 }
+                // A lock door opens into the board when it can tell which way that is; one in
+                // the middle of the board keeps the plain door's facing.
+                if (c == 'L') continue;
                 Report(BoardCharAt(cell), std::string(c == 'D' ? "door" : "spike") + " at cell " +
                                               CellName(cell) + " has " +
                                               std::string(kHowMany[open]) + " open neighbour" +

@@ -41,8 +41,6 @@ const char* SwipeResultName(SwipeResult result) {
             return "stuck";
         case SwipeResult::TimingDependent:
             return "timing-dependent";
-        case SwipeResult::Misplaced:
-            return "misplaced";
         case SwipeResult::Endless:
             return "endless";
     }
@@ -204,6 +202,7 @@ class SwipeResolver {
                 if (blocked && player.dontMove) continue;  // refused; the next Moved tries again
                 player.autoMoving = true;
                 player.direction = direction;
+                startAttempts_.push_back(attempt);
                 // Let through although blocked: it probes again at the next physics step,
                 // after the blocks have taken theirs.
                 if (blocked) secondProbe_ = true;
@@ -214,7 +213,7 @@ class SwipeResolver {
             if (step_ > maxSteps_) return End(SwipeResult::Endless, "a piece never comes to rest");
             // The model lets every move last one step; the game's moves outlast several of its
             // physics steps. So while something moves, only pieces moving in step with it may
-            // slide, unless only swiped blocks move and nothing is pushed (they cannot meet).
+            // slide, unless only swiped blocks move and nothing is pushed (they move in step).
             int active = 0, joining = 0, moving = 0;
             bool onlyPlayers = true;
             for (const Mover& mover : movers_) {
@@ -224,9 +223,8 @@ class SwipeResolver {
                 joining += !mover.movedLastStep;
                 onlyPlayers = onlyPlayers && mover.piece.kind == PieceKind::Player;
             }
-            const bool cratesDue = std::any_of(movers_.begin(), movers_.end(), [](const Mover& m) {
-                return !m.crateSteps.empty();
-            });
+            const bool cratesDue = std::any_of(movers_.begin(), movers_.end(),
+                                               [](const Mover& m) { return m.crateStep >= 0; });
             if (active == 0 && !cratesDue) break;
             const bool inStep = onlyPlayers && pushes_ == 0;
             if (moving > 0 && (joining > 0 || moving > 1) && !inStep)
@@ -243,8 +241,6 @@ class SwipeResolver {
                     mover.autoMoving = false;
                     continue;
                 }
-                if (mover.pushedInRace)
-                    return Race("a pushed piece moves on while it is pushed again");
                 mover.moveTo = m_.Step(mover.piece.cell, mover.direction);
                 mover.moved = true;
             }
@@ -265,8 +261,10 @@ class SwipeResolver {
         bool dontMove = false;  // the swiped block's refusal flag for the current touch
         bool moved = false;     // made at least one move in this swipe
         bool movedLastStep = false;
-        bool pushedInRace = false;
-        std::vector<int> crateSteps;  // a crate: the steps in which it was pushed
+        bool snapping = false;  // a swiped block: the snap of a block it pushed runs on
+        int snapStep = -1;      // the step in which a pusher snapped it into its cell
+        int pushStep = -1;      // the step in which it passed a push on (its NextPosition set)
+        int crateStep = -1;     // a crate: the step in which it was pushed, -1 for none
         Direction crateDirection = Direction::Right;
     };
 
@@ -322,7 +320,7 @@ class SwipeResolver {
             return {
                 movers_[*solid].piece.kind == PieceKind::Crate ? HitKind::Crate : HitKind::Block,
                 next, *solid};
-        if (mover.piece.kind != PieceKind::Player && PlayerAt(next)) return {HitKind::Player, next};
+        if (PlayerAt(next)) return {HitKind::Player, next};
         const ModelCell& ahead = m_.At(next);
         switch (ahead.type) {
             case CellType::Wall:
@@ -372,13 +370,20 @@ class SwipeResolver {
                         Race("a block is about to arrive in the cell ahead");
                         return true;
                     }
+                for (const Mover& m : movers_)
+                    if (&m != &player && m.onBoard && m.piece.kind == PieceKind::Player &&
+                        m.moveTo == next) {
+                        PlayersMeet();
+                        return true;  // another swiped block is entering it
+                    }
                 return false;
             }
             case HitKind::Block:
                 return PlayerPushesBlock(i, hit.piece, direction);
             case HitKind::Crate:
+                if (Busy(hit.piece)) return true;  // its push is still to come: in the way
                 player.dontMove = false;
-                PushCrate(hit.piece, direction, false);
+                PushCrate(hit.piece, direction);
                 return true;
             case HitKind::Spring: {
                 const Direction turn = m_.At(hit.cell).facing;
@@ -405,8 +410,11 @@ class SwipeResolver {
                 return true;
             case HitKind::Sand:
                 return StopOnSand(player, hit);
-            case HitKind::Wall:
             case HitKind::Player:
+                PlayersMeet();
+                player.dontMove = false;
+                return true;
+            case HitKind::Wall:
                 player.dontMove = false;
                 return true;
         }
@@ -415,7 +423,11 @@ class SwipeResolver {
 
     bool PlayerPushesBlock(size_t i, size_t b, Direction direction) {
         Mover& player = movers_[i];
-        NotePush(b, false);
+        if (Busy(b)) return true;  // already on the move: in the way, not pushed again
+        NotePush();
+        movers_[b].snapStep = step_;
+        // Made while the touch is read, the snap outlasts the touch.
+        if (step_ == 0) player.snapping = true;
         if (blocksLeft_ <= 1 && DoorInLine(movers_[b].piece.cell, direction)) {
             // The final push: input stops while the last block slides.
             halted_ = true;
@@ -439,11 +451,16 @@ class SwipeResolver {
             case HitKind::None:
                 return false;
             case HitKind::Block:
-                NotePush(hit.piece, true);
+                if (Busy(hit.piece)) return true;
+                NotePush();
+                block.pushStep = step_;
+                movers_[hit.piece].snapStep = step_;
                 SetSliding(hit.piece, direction);
                 return true;
             case HitKind::Crate:
-                PushCrate(hit.piece, direction, true);
+                if (Busy(hit.piece)) return true;
+                block.pushStep = step_;
+                PushCrate(hit.piece, direction);
                 return true;
             case HitKind::Spring: {
                 const Direction turn = m_.At(hit.cell).facing;
@@ -496,24 +513,42 @@ class SwipeResolver {
         block.autoMoving = true;
     }
 
-    void NotePush(size_t target, bool byBlock) {
+    /// A push acts on a piece only when it is not already on the move: not moving, not being
+    /// snapped, not passing a push on, and for a crate no push of its own waiting or running.
+    /// A snap made while the touch is read still runs at the first physics step; one made in
+    /// a step ends with the moves begun in that step.
+    bool Busy(size_t i) const {
+        const Mover& m = movers_[i];
+        if (m.piece.kind == PieceKind::Crate) return m.crateStep >= 0;
+        return m.moveTo >= 0 || m.pushStep == step_ || m.snapStep == step_ ||
+               (m.snapStep == 0 && step_ == 1);
+    }
+
+    /// Two swiped blocks meet; that depends on when each set off if they did not set off
+    /// together.
+    void PlayersMeet() {
+        if (startAttempts_.empty()) return;
+        const int first = startAttempts_.front();
+        if (std::any_of(startAttempts_.begin(), startAttempts_.end(),
+                        [first](int a) { return a != first; }))
+            Race("two swiped blocks that set off apart meet");
+    }
+
+    void NotePush() {
         ++pushes_;
         if (players_ > 1) Race("several swiped blocks and a push");
         if (secondProbe_ && m_.customMoveTimes_) Race("a push with pieces of other move times");
-        if (byBlock && secondProbe_ && step_ == 1) movers_[target].pushedInRace = true;
     }
 
-    void PushCrate(size_t crate, Direction direction, bool byBlock) {
-        NotePush(crate, byBlock);
-        movers_[crate].crateSteps.push_back(step_);
+    void PushCrate(size_t crate, Direction direction) {
+        NotePush();
+        movers_[crate].crateStep = step_;
         movers_[crate].crateDirection = direction;
     }
 
     /// A crate moves one cell one frame after its push, after the step that follows.
     void MoveCrate(Mover& crate) {
-        const bool twice = std::any_of(crate.crateSteps.begin(), crate.crateSteps.end(),
-                                       [&](int s) { return s != crate.crateSteps.front(); });
-        crate.crateSteps.clear();
+        crate.crateStep = -1;
         const int next = m_.Step(crate.piece.cell, crate.crateDirection);
         if (next < 0) return;
         const ModelCell& ahead = m_.At(next);
@@ -526,31 +561,10 @@ class SwipeResolver {
         if (ahead.type == CellType::Wall || ahead.type == CellType::Spike ||
             ahead.type == CellType::Spring || SolidAt(next) || PlayerAt(next))
             return;
-        if (crate.pushedInRace) {
-            Race("a crate moves while the piece that pushed it is pushed again");
-            return;
-        }
         met_ |= kMetCrate;
         ButtonChanged(crate.piece.cell);
         if (falls) {
             crate.onBoard = false;  // dropped into the door, counting for nothing
-            return;
-        }
-        if (twice) {
-            // The second push carries it a sixth of a cell further: into a door beyond, it
-            // falls; anywhere else it stays between two cells.
-            const int beyond = m_.Step(next, crate.crateDirection);
-            const ModelCell* past = beyond < 0 ? nullptr : &m_.At(beyond);
-            const bool intoDoor =
-                past && (past->type == CellType::Door ||
-                         (past->type == CellType::LockDoor && LockOpen(past->lockDoor)));
-            if (over_) return;
-            if (!intoDoor) {
-                End(SwipeResult::Misplaced, "a crate pushed twice stops between two cells");
-                return;
-            }
-            ButtonChanged(next);
-            crate.onBoard = false;
             return;
         }
         crate.piece.cell = static_cast<std::int16_t>(next);
@@ -581,8 +595,7 @@ class SwipeResolver {
             return;
         }
         for (Mover& mover : movers_) {
-            if (!mover.onBoard || mover.crateSteps.empty() || mover.crateSteps.front() >= step_)
-                continue;
+            if (!mover.onBoard || mover.crateStep < 0 || mover.crateStep >= step_) continue;
             if (anyMoved) {
                 Race("a crate moves while another piece slides");
                 return;
@@ -624,8 +637,10 @@ class SwipeResolver {
         for (const Mover& mover : movers_) {
             if (!mover.onBoard) continue;
             ModelPiece piece = mover.piece;
-            // The finger lifts: a swiped block that has not moved forgets its sand.
-            if (piece.kind == PieceKind::Player && !mover.moved) piece.lastSand = -1;
+            // The finger lifts: a swiped block that has not moved, and whose push's snap has
+            // ended, forgets its sand.
+            if (piece.kind == PieceKind::Player && !mover.moved && !mover.snapping)
+                piece.lastSand = -1;
             out.position.pieces.push_back(piece);
         }
         return out;
@@ -637,6 +652,7 @@ class SwipeResolver {
     int blocksLeft_ = 0;
     int players_ = 0;
     int pushes_ = 0;
+    std::vector<int> startAttempts_;  // the Moved event that set each swiped block sliding
     int turns_ = 0;
     int step_ = 0;  // 0 while the touch is read, then the physics steps
     int maxSteps_ = 0;

@@ -40,7 +40,6 @@ enum class SwipeResult : std::uint8_t {
     Dead,             ///< a swiped block or a block died (spike, or the swiped block in a door)
     Stuck,            ///< swipes are no longer accepted and blocks remain (a failed final push)
     TimingDependent,  ///< the outcome depends on when the game's steps fall (a race)
-    Misplaced,        ///< the game leaves a crate between two cells
     Endless,          ///< a piece is turned by springs for ever and never comes to rest
 };
 
@@ -82,7 +81,8 @@ struct ModelCell {
 ///
 /// A swipe is modelled as `slidegate sim`'s `swipe DIR` makes it: a fresh touch with three
 /// Moved events a frame apart, then the finger lifts, usually while the piece still slides.
-/// That matters on sand: a lift is seen only by a swiped block that is not moving, and it
+/// That matters on sand: a lift is seen only by a swiped block that is not moving (nor waiting
+/// for the snap of a block it pushed), and it
 /// forgets the sand the block recorded; a refused first Moved (a block standing on sand it has
 /// not recorded) is tried again by the next Moved of the same touch.
 class BoardModel {

@@ -29,7 +29,7 @@ struct Solution {
 
 /// Every swipe from every position up to the fewest swipes that win (the whole depth of the
 /// last level searched is finished, so the timing count does not depend on swipe order).
-/// Deaths, stuck final pushes, races, misplaced crates and endless slides are dead ends.
+/// Deaths, stuck final pushes, races and endless slides are dead ends.
 Solution Solve(const BoardModel& model, const SolveOptions& options = {});
 
 /// "R", "U", "L" or "D".

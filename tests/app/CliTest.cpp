@@ -1,4 +1,5 @@
-// The slidegate binary's record and prefs commands, run as a player or support would.
+// The slidegate binary's record, prefs and play commands and its log, run as a player or
+// support would.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -64,4 +65,32 @@ TEST_F(CliTest, HelpAndVersionAnswer) {
     EXPECT_NE(help.out.find("record"), std::string::npos);
     EXPECT_EQ(Slidegate("--version").out, "slidegate 0.1.0\n");
     EXPECT_NE(Slidegate("no-such-command").status, 0);
+}
+
+TEST_F(CliTest, PlayingABrokenLevelFileSaysWhereItIsBrokenAndOpensNoWindow) {
+    const std::string file = dir + "/broken.json";
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs("{\"format\":1,\"timeCountDown\":60,\n \"board\":[\"####\",\"#PQ#\",\"####\"]}\n",
+               out);
+    std::fclose(out);
+    // No display is given: a window would fail with another message.
+    CliRun run = Slidegate("play --level " + file + D() + " --frames 1");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, file + ":2:21: unknown board character 'Q' at cell 2,1\n");
+}
+
+TEST_F(CliTest, TheLogGoesToTheDataFolderAndTheTerminalShowsOnlyWarnings) {
+    // Standard error alone: the start-up's chatter is not there.
+    CliRun run = Slidegate("sim --level " + std::string(SLIDEGATE_SOURCE_DIR) +
+                               "/assets/Levels/1.json" + D() + " 2>&1 >/dev/null",
+                           false);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    std::FILE* log = std::fopen((dir + "/slidegate.log").c_str(), "r");
+    ASSERT_NE(log, nullptr);
+    char line[256] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, log), nullptr);
+    std::fclose(log);
+    EXPECT_EQ(std::string(line).rfind("info: ", 0), 0u) << line;
 }

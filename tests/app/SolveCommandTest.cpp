@@ -139,7 +139,8 @@ TEST_F(SolveCommandTest, CheckLevelsPassesGoodLevelsAndNamesEveryFault) {
     Write("3.json", Board(R"("#########","#P..r...D","#########")", R"("par":2,)"));
     Write("4.json", Board(R"("#####","#Pr.#","#####")"));
     Write("5.json", Board(R"("#####","#PQrD","#####")"));
-    Write("6.json", Board(R"("########","#.Prg..D","########")"));
+    Write("6.json", Board(R"("##D####","L.r.P.#","#O....#","#######")",
+                          R"("floor":[".......","..._...",".......","......."],)"));
     out = Slidegate("check-levels " + dir.string());
     EXPECT_EQ(out.status, 1);
     for (const char* fault :

@@ -87,6 +87,21 @@ TEST(LevelFileTest, AValidLevelHasItsSizesLayersFacingsAndLocks) {
     EXPECT_EQ(level.pieces.at({5, 2}).facing, Direction::Left);
 }
 
+TEST(LevelFileTest, ALockDoorInAWallOpensIntoTheBoard) {
+    LevelParse parse = ParseLevelFile(R"({"format":1,"timeCountDown":60,
+        "board":["##L##","#...#","L.P.L","#...#","##L##"],
+        "floor":[".....","._._.",".....","._._.","....."],
+        "locks":[{"button":[1,1],"door":[2,0]},{"button":[3,1],"door":[0,2]},
+                 {"button":[1,3],"door":[4,2]},{"button":[3,3],"door":[2,4]}]})",
+                                      "locks.json");
+    ASSERT_TRUE(parse.level) << parse.errors.front();
+    const std::map<LevelCell, Direction> facings = {{{2, 0}, Direction::Down},
+                                                    {{0, 2}, Direction::Right},
+                                                    {{4, 2}, Direction::Left},
+                                                    {{2, 4}, Direction::Up}};
+    EXPECT_EQ(parse.level->facings, facings);
+}
+
 TEST(LevelFileTest, LeftOutMembersTakeTheirDefaultsAndLocksPairAsWritten) {
     LevelParse parse = ParseLevelFile(R"({
   "format": 1,

@@ -165,12 +165,18 @@ TEST(BoardModel, SwipesEndAsTheGameEndsThem) {
          "R",
          SwipeResult::Rest,
          {"#######", "#..P.D#", "#b...##", "#######"}},
-        {"ACratePushedFromRestByTheSwipeStopsBetweenCells",
+        {"ACratePushedFromTheNextCellMovesOneCell",
          {"#######", "#PW...#", "#######"},
          {},
          "R",
-         SwipeResult::Misplaced,
-         {}},
+         SwipeResult::Rest,
+         {"#######", "#P.W..#", "#######"}},
+        {"TwoSwipedBlocksStopAtEachOther",
+         {"#######", "#P.P..#", "#######"},
+         {},
+         "R",
+         SwipeResult::Rest,
+         {"#######", "#...PP#", "#######"}},
         {"SandStopsASlide",
          {"#######", "#P....#", "#######"},
          {".......", "...~...", "......."},
@@ -201,18 +207,18 @@ TEST(BoardModel, SwipesEndAsTheGameEndsThem) {
          "R",
          SwipeResult::Rest,
          {"#######", "#.Pb..#", "#######"}},
-        {"ABlockOnUnrecordedSandLeavesWhenTheSwipeMeetsItTwice",
+        {"ABlockOnUnrecordedSandStopsThereAndLeavesAtTheNextPush",
          {"#######", "#Pr...#", "#######"},
          {".......", "..~....", "......."},
-         "R",
+         "RR",
          SwipeResult::Rest,
          {"#######", "#P...b#", "#######"}},
-        {"AnAdjacentRowPushedFromRestIsARace",
+        {"AnAdjacentRowPushedFromRestPassesThePushOnOnce",
          {"#######", "#Prg..#", "#######"},
          {},
          "R",
-         SwipeResult::TimingDependent,
-         {}},
+         SwipeResult::Rest,
+         {"#######", "#Pb..b#", "#######"}},
         {"ABlockLeavesThroughALockDoorHeldOpen",
          {"###L###", "#....r#", "#..g..#", "#.....#", "#..P..#", "#######"},
          {".......", "....._.", ".......", ".......", ".......", "......."},
@@ -231,12 +237,12 @@ TEST(BoardModel, SwipesEndAsTheGameEndsThem) {
          "R",
          SwipeResult::TimingDependent,
          {}},
-        {"ALetThroughPushOutOfTheLastButOneBlockHaltsInput",
+        {"ALetThroughPushOutOfTheLastButOneBlockLeavesInputOn",
          {"########", "DrPg...#", "#......#", "########"},
          {},
          "L",
-         SwipeResult::Stuck,
-         {}},
+         SwipeResult::Rest,
+         {"########", "D.Pb...#", "#......#", "########"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -293,10 +299,11 @@ TEST(Solver, SaysWhyALevelCannotBeWon) {
 }
 
 TEST(Solver, RacesAreNeverPartOfASolutionButAreCounted) {
-    const Solution s =
-        Solve(BoardModel(Level({"#######", "D.grP.#", "#.....#", "#.....#", "#######"})));
+    // Swiping left at once meets the lock door while it opens; going round first does not.
+    const Solution s = Solve(BoardModel(Level({"##D####", "L.r.P.#", "#O....#", "#######"},
+                                              {".......", "..._...", ".......", "......."})));
     ASSERT_TRUE(s.solvable) << s.reason;
-    EXPECT_EQ(SwipeText(s.swipes), "R L L");
+    EXPECT_EQ(SwipeText(s.swipes), "D L U");
     EXPECT_GT(s.timingDependent, 0u);
     EXPECT_EQ(s.timingExample.rfind("at the start, swipe L: ", 0), 0u) << s.timingExample;
 }
