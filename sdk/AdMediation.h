@@ -110,6 +110,9 @@ class AdMediation {
                                           float a) = 0;
     virtual void ShowBanner(AdFormat format, const std::string& adUnitId) = 0;
     virtual void HideBanner(AdFormat format, const std::string& adUnitId) = 0;
+    /// Takes the banner off the screen and drops what it had loaded; a later CreateBanner makes
+    /// it again.
+    virtual void DestroyBanner(AdFormat format, const std::string& adUnitId) = 0;
 
     AdEvents& Events(AdFormat format) { return events_[static_cast<int>(format)]; }
 

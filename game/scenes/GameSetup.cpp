@@ -18,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/AdsTestMediationController.h"
+#include "game/ads/AppOpenAdsManager.h"
 #include "game/ads/CountDownInterManager.h"
 #include "game/ads/IronSourceMediationController.h"
 #include "game/ads/MaxMediationController.h"
@@ -90,6 +92,8 @@ void RegisterComponents() {
     ComponentRegistry::Register<MaxMediationController>();
     ComponentRegistry::Register<IronSourceMediationController>();
     ComponentRegistry::Register<CountDownInterManager>();
+    ComponentRegistry::Register<AppOpenAdsManager>();
+    ComponentRegistry::Register<AdsTestMediationController>();
 }
 
 bool RegisterScene(const char* name, int buildIndex) {
