@@ -80,7 +80,13 @@ int RunPlay(const PlayOptions& options) {
                   << "); playing silently\n";
     GameSession game(session);
     sg::Engine& engine = game.engine();
-    engine.LoadSceneNow(GameScenes::Start);
+    const std::string scene = options.scene.empty() ? GameScenes::Start : options.scene;
+    if (!engine.HasScene(scene)) {
+        std::cerr << "slidegate play: no scene \"" << scene << "\" (scenes: " << GameScenes::Start
+                  << ", " << GameScenes::Game << ", " << GameScenes::AdsTest << ")\n";
+        return 2;
+    }
+    engine.LoadSceneNow(scene);
 
     InputFeeder feeder;
     FrameLimiter limiter(kFrameRate);

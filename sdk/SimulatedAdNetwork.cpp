@@ -101,7 +101,8 @@ void SimulatedAdNetwork::Close() {
 }
 
 void SimulatedAdNetwork::CreateBanner(AdFormat format, const std::string& adUnitId,
-                                      BannerPosition) {
+                                      BannerPosition position) {
+    slot(format).position = position;
     StartLoad(format, adUnitId);
 }
 

@@ -67,6 +67,8 @@ class SimulatedAdNetwork final : public AdMediation,
     bool HasLoaded(AdFormat format) const { return slot(format).loaded; }
     bool BannerShowing(AdFormat format) const { return slot(format).showing; }
     bool BannerExpanded(AdFormat format) const { return slot(format).expanded; }
+    BannerPosition BannerAnchor(AdFormat format) const { return slot(format).position; }
+    const std::string& UnitOf(AdFormat format) const { return slot(format).adUnitId; }
     const std::string& sdkKey() const { return sdkKey_; }
 
     /// One frame of `seconds`: ends what is due and sends its notifications.
@@ -81,6 +83,7 @@ class SimulatedAdNetwork final : public AdMediation,
         bool showing = false;            // banners
         bool expanded = false;           // banners: opened to their larger size
         std::optional<bool> expandNext;  // an open (true) or collapse sent on the next frame
+        BannerPosition position = BannerPosition::BottomCenter;
     };
     enum class Phase { None, Showing, Displayed, Ending, Hiding };
 

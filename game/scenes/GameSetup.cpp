@@ -22,8 +22,11 @@
 #include "game/ads/AppOpenAdsManager.h"
 #include "game/ads/CountDownInterManager.h"
 #include "game/ads/IronSourceMediationController.h"
+#include "game/ads/Manager.h"
 #include "game/ads/MaxMediationController.h"
+#include "game/ads/PanelAdsTest.h"
 #include "game/ads/SDKSetup.h"
+#include "game/ads/TestingBanner.h"
 #include "game/audio/AudioManager.h"
 #include "game/board/BoardInvariant.h"
 #include "game/board/BoardLayers.h"
@@ -94,6 +97,9 @@ void RegisterComponents() {
     ComponentRegistry::Register<CountDownInterManager>();
     ComponentRegistry::Register<AppOpenAdsManager>();
     ComponentRegistry::Register<AdsTestMediationController>();
+    ComponentRegistry::Register<PanelAdsTest>();
+    ComponentRegistry::Register<TestingBanner>();
+    ComponentRegistry::Register<Manager>();
 }
 
 bool RegisterScene(const char* name, int buildIndex) {
@@ -123,7 +129,8 @@ bool SetUpGame() {
     sg::RegisterAudioClipLoader();
     LevelAsset::RegisterLoader();
     SDKSetup::RegisterLoader();
-    return RegisterScene(GameScenes::Start, 0) && RegisterScene(GameScenes::Game, 1);
+    return RegisterScene(GameScenes::Start, 0) && RegisterScene(GameScenes::Game, 1) &&
+           RegisterScene(GameScenes::AdsTest, 2);
 }
 
 }  // namespace slidegate

@@ -1,0 +1,14 @@
+// BannerOverlay.h: the simulated network's banners and MREC drawn at their anchors as clearly
+// labelled test boxes, over the game and under any full-screen advert.
+#pragma once
+
+#include <cairo.h>
+
+#include "engine/core/Math.h"
+
+namespace slidegate {
+
+/// Draws every banner format that is showing on the screen of that size (pixels, y down).
+void DrawBanners(cairo_t* cr, sg::Vec2 screen);
+
+}  // namespace slidegate
