@@ -209,6 +209,7 @@ void SimulatedAdNetwork::Tick(double seconds) {
         for (const auto& handler : handlers)
             if (handler) handler();
     }
+    TickBanners();  // what was asked for before this frame
     for (int i = 0; i < 6; ++i) {
         Slot& s = slots_[i];
         if (!s.loading) continue;
@@ -222,7 +223,6 @@ void SimulatedAdNetwork::Tick(double seconds) {
         Trace(format, "display-failed", unit);
         Events(format).OnAdDisplayFailedEvent(unit, failingError_, Info(format, unit));
     }
-    TickBanners();
     TickScreen(seconds);
 }
 

@@ -13,9 +13,20 @@ sdk::SimulatedAdNetwork& Sdk() {
 
 }  // namespace
 
+void AdsTestMediationController::ShowBannerAds() {
+    MaxMediationController::ShowBannerAds();
+    m_IsBannerWanted = true;
+}
+
+void AdsTestMediationController::HideBannerAds() {
+    MaxMediationController::HideBannerAds();
+    m_IsBannerWanted = false;
+}
+
 void AdsTestMediationController::RequestBannerAds() {
     sg::Log::Info("MAX Mediation Banner Call Request");
     Sdk().CreateBanner(sdk::AdFormat::Banner, m_MaxAdConfig.BannerAdUnitID(), m_BannerPosition);
+    if (m_IsBannerWanted) Sdk().ShowBanner(sdk::AdFormat::Banner, m_MaxAdConfig.BannerAdUnitID());
 }
 
 void AdsTestMediationController::DestroyBannerAds() {

@@ -9,6 +9,9 @@ namespace slidegate {
 
 class AdsTestMediationController : public MaxMediationController {
   public:
+    void ShowBannerAds() override;
+    void HideBannerAds() override;
+    /// Makes the banner again; one that was meant to be on screen shows again once loaded.
     void RequestBannerAds() override;
     void DestroyBannerAds() override;
 
@@ -26,6 +29,7 @@ class AdsTestMediationController : public MaxMediationController {
     bool IsCollapsibleBannerLoaded() override { return m_IsCollapsibleBannerLoaded; }
 
   private:
+    bool m_IsBannerWanted = false;
     bool m_IsCollapsibleBannerLoaded = false;
 };
 
