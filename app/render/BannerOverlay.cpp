@@ -57,16 +57,28 @@ void Place(sdk::BannerPosition anchor, sg::Vec2 screen, double w, double h, doub
     }
 }
 
-void DrawBox(cairo_t* cr, sg::Vec2 screen, const sdk::SimulatedAdNetwork& network,
-             sdk::AdFormat format) {
-    const bool expanded = network.BannerExpanded(format);
-    const sdk::BannerBox box = sdk::BannerBoxSize(format, expanded);
+/// The box of that format on the screen, y down.
+sg::Rect Box(const sdk::SimulatedAdNetwork& network, sdk::AdFormat format, sg::Vec2 screen) {
+    const sdk::BannerBox box = sdk::BannerBoxSize(format, network.BannerExpanded(format));
     const double s = std::min(screen.x / kRefWidth, screen.y / kRefHeight);
     // A banner spans the screen's width; the MREC keeps its own.
     const double w = format == sdk::AdFormat::Mrec ? box.width * s : screen.x;
     const double h = box.height * s;
     double x = 0, y = 0;
     Place(network.BannerAnchor(format), screen, w, h, x, y);
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+            static_cast<float>(h)};
+}
+
+bool OnScreen(const sdk::SimulatedAdNetwork& network, sdk::AdFormat format) {
+    return network.BannerShowing(format) && network.HasLoaded(format);
+}
+
+void DrawBox(cairo_t* cr, sg::Vec2 screen, const sdk::SimulatedAdNetwork& network,
+             sdk::AdFormat format) {
+    const sg::Rect r = Box(network, format, screen);
+    const double x = r.x, y = r.y, w = r.width, h = r.height;
+    const double s = std::min(screen.x / kRefWidth, screen.y / kRefHeight);
     Saved saved(cr);
     cairo_rectangle(cr, x, y, w, h);
     SetColor(cr, sg::Color::Hex(0x1f2a44));
@@ -76,12 +88,15 @@ void DrawBox(cairo_t* cr, sg::Vec2 screen, const sdk::SimulatedAdNetwork& networ
     cairo_stroke(cr);
     const double cx = x + w / 2;
     const double title = std::min(44 * s, h * 0.3);
+    const bool expanded = network.BannerExpanded(format);
     SetColor(cr, sg::Color::Hex(0xffd166));
     DrawText(cr, Title(format, expanded), cx, y + h / 2 - title * 0.35, title, true,
              TextAnchor::Center);
     SetColor(cr, sg::Color{1, 1, 1, 0.75f});
-    DrawText(cr, "Simulated ad network - unit " + network.UnitOf(format), cx,
-             y + h / 2 + title * 0.9, title * 0.7, false, TextAnchor::Center);
+    std::string line = "Simulated ad network - unit " + network.UnitOf(format);
+    if (format == sdk::AdFormat::CollapsibleBanner)
+        line += expanded ? " - tap to fold it" : " - tap to open it";
+    DrawText(cr, line, cx, y + h / 2 + title * 0.9, title * 0.7, false, TextAnchor::Center);
 }
 
 }  // namespace
@@ -90,8 +105,15 @@ void DrawBanners(cairo_t* cr, sg::Vec2 screen) {
     const auto& network = sdk::App::DefaultInstance().adMediation();
     for (sdk::AdFormat format :
          {sdk::AdFormat::Banner, sdk::AdFormat::CollapsibleBanner, sdk::AdFormat::Mrec})
-        if (network.BannerShowing(format) && network.HasLoaded(format))
-            DrawBox(cr, screen, network, format);
+        if (OnScreen(network, format)) DrawBox(cr, screen, network, format);
+}
+
+std::optional<sg::Rect> BannerOnScreen(sdk::AdFormat format, sg::Vec2 screen) {
+    const auto& network = sdk::App::DefaultInstance().adMediation();
+    if (!OnScreen(network, format)) return std::nullopt;
+    sg::Rect box = Box(network, format, screen);
+    box.y = screen.y - box.y - box.height;
+    return box;
 }
 
 }  // namespace slidegate

@@ -33,6 +33,8 @@ TEST(AdOverlayTest, TheTestAdvertCoversThePictureUntilItIsClosed) {
     options.recordFields = {{"tutorial", "false"}};
     options.adNetworkProfile =
         std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS) / "Config" / "AdNetwork.json";
+    // No remote settings ever arrive, so the app-open advert of the start-up never comes.
+    options.remoteConfigUrl = "http://127.0.0.1:9/remote.json";
     auto session = std::make_unique<GameSession>(options);
     ASSERT_TRUE(session->BootToLevel());
     sdk::SimulatedAdNetwork& network = sdk::App::DefaultInstance().adMediation();
