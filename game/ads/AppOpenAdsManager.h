@@ -40,6 +40,7 @@ class AppOpenAdsManager : public sg::Component {
     void HandleAdDidRecordImpression();
 
     bool IsDoneShowAdsFirstTime() const { return m_IsDoneShowAdsFirstTime; }
+    bool IsActiveByOtherSource() const { return m_IsActiveByOtherSource; }
 
   private:
     void OnDeactiveAOA();
