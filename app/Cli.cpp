@@ -55,6 +55,8 @@ int RunCli(int argc, char** argv) {
     play->add_option("--level", playLevel, "Level file played whatever the level number")
         ->check(CLI::ExistingFile);
     play->add_option("--assets", playAssets, "Assets folder")->check(CLI::ExistingDirectory);
+    play->add_option("--scene", playOptions.scene,
+                     "Open this scene instead of the start scene (AdsTest: the ad test)");
     play->add_flag("--dev", playOptions.dev,
                    "Developer shortcuts (the space key; R asks for a rewarded test advert)");
     play->add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
@@ -95,6 +97,8 @@ int RunCli(int argc, char** argv) {
                           "The ads manager's test mode: adverts count as watched");
         command->add_flag("--verbose", verbose,
                           "Print the whole log, not only warnings and errors");
+        command->add_option("--scene", sim.session.scene,
+                            "Boot this scene instead of the start scene (AdsTest: the ad test)");
     };
     CLI::App* simCommand =
         app.add_subcommand("sim", "Run the game headless on a virtual clock, driven by a script");

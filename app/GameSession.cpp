@@ -156,6 +156,17 @@ bool LevelPlaced() {
     return manager && manager->level;
 }
 
+bool GameSession::Boot() {
+    if (options_.scene.empty()) return BootToLevel();
+    if (!engine_->HasScene(options_.scene))
+        throw std::runtime_error("--scene: no scene \"" + options_.scene +
+                                 "\" (scenes: " + GameScenes::Start + ", " + GameScenes::Game +
+                                 ", " + GameScenes::AdsTest + ")");
+    engine_->LoadSceneNow(options_.scene);
+    Frame();
+    return true;
+}
+
 bool GameSession::BootToLevel(double maxSeconds) {
     engine_->LoadSceneNow(GameScenes::Start);
     const int maxFrames = static_cast<int>(maxSeconds * 60);

@@ -32,6 +32,7 @@ struct SessionOptions {
     sg::RuntimePlatform platform = sg::RuntimePlatform::Desktop;
     std::filesystem::path adNetworkProfile;  // empty: the simulated ad network fills nothing
     bool cheatAds = false;                   // the ads manager's test mode
+    std::string scene;                       // empty: the start scene, as the game boots
 };
 
 class GameSession {
@@ -52,6 +53,10 @@ class GameSession {
     /// Loads the start scene and runs frames until the gameplay scene has placed its level,
     /// at most `maxSeconds`. Returns false when the level could not be placed.
     bool BootToLevel(double maxSeconds = 10);
+    /// Boots the options' scene: the start scene up to the placed level, or another scene
+    /// (such as the ad test scene) after one frame. Throws std::runtime_error naming the known
+    /// scenes for a scene that does not exist; returns false when the level could not be placed.
+    bool Boot();
     void Frame();
 
   private:

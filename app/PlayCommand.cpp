@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/audio/SdlMixerBackend.h"
 #include "app/render/AdOverlay.h"
+#include "app/render/BannerOverlay.h"
 #include "app/render/FrameSurface.h"
 #include "app/window/FrameLimiter.h"
 #include "app/window/Window.h"
@@ -67,6 +68,31 @@ bool LevelFilePlays(const std::filesystem::path& file) {
     return parse.level.has_value();
 }
 
+/// A press on the collapsible banner opens or folds it, as its arrow does on a phone; that press
+/// goes no further, up to its release.
+sg::InputFrame ThroughBanners(sg::InputFrame frame, sg::Engine& engine, bool& holding) {
+    if (holding) {
+        holding = frame.pointerDown;
+        return {};
+    }
+    const sg::Vec2 screen{static_cast<float>(engine.screen().width),
+                          static_cast<float>(engine.screen().height)};
+    const auto box = BannerOnScreen(sdk::AdFormat::CollapsibleBanner, screen);
+    if (!box) return frame;
+    for (const sg::Touch& touch : frame.touches) {
+        const sg::Vec2 p = touch.position;
+        if (touch.phase != sg::TouchPhase::Began || p.x < box->x || p.x > box->x + box->width ||
+            p.y < box->y || p.y > box->y + box->height)
+            continue;
+        sdk::SimulatedAdNetwork& network = sdk::App::DefaultInstance().adMediation();
+        network.SetExpanded(sdk::AdFormat::CollapsibleBanner,
+                            !network.BannerExpanded(sdk::AdFormat::CollapsibleBanner));
+        holding = frame.pointerDown;
+        return {};
+    }
+    return frame;
+}
+
 }  // namespace
 
 int RunPlay(const PlayOptions& options) {
@@ -100,12 +126,19 @@ int RunPlay(const PlayOptions& options) {
                   << "); playing silently\n";
     GameSession game(session);
     sg::Engine& engine = game.engine();
-    engine.LoadSceneNow(GameScenes::Start);
+    const std::string scene = options.scene.empty() ? GameScenes::Start : options.scene;
+    if (!engine.HasScene(scene)) {
+        std::cerr << "slidegate play: no scene \"" << scene << "\" (scenes: " << GameScenes::Start
+                  << ", " << GameScenes::Game << ", " << GameScenes::AdsTest << ")\n";
+        return 2;
+    }
+    engine.LoadSceneNow(scene);
 
     InputFeeder feeder;
     FrameLimiter limiter(kFrameRate);
     FrameSurface surface;
     bool paused = false;
+    bool onBanner = false;  // a press on the collapsible banner is held
     for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
         const Window::Events events = window->Poll(feeder);
         if (events.quit) break;
@@ -125,7 +158,8 @@ int RunPlay(const PlayOptions& options) {
                 nullptr);
         // In the background the game stands still, as it would on a phone.
         if (!paused) {
-            engine.input().QueueFrame(ThroughAdvert(feeder.NextFrame(), engine));
+            engine.input().QueueFrame(
+                ThroughBanners(ThroughAdvert(feeder.NextFrame(), engine), engine, onBanner));
             engine.Frame(seconds);
         }
         if (window->minimised()) continue;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace slidegate {
 
@@ -12,6 +13,7 @@ struct PlayOptions {
     std::filesystem::path assets;  // empty: the built-in assets folder
     int frames = 0;                // quit after this many frames; 0: when the window closes
     bool dev = false;
+    std::string scene;  // empty: the start scene
 };
 
 /// Plays until the window is closed (or `frames` have run), then runs the quit hooks, which

@@ -47,6 +47,36 @@ std::function<void()> Caller(const char* action) {
     return [action] { sg::Trace::Emit("ad-caller", {{"action", action}}); };
 }
 
+bool IsBannerFormat(sdk::AdFormat format) {
+    return format == sdk::AdFormat::Banner || format == sdk::AdFormat::CollapsibleBanner ||
+           format == sdk::AdFormat::Mrec;
+}
+
+bool OneOf(const std::string& word, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (word == w) return true;
+    return false;
+}
+
+void RunBannerCommand(AdsManager& manager, const std::vector<std::string>& a) {
+    const std::string& op = a[1];
+    if (a[0] == "banner") {
+        if (op == "show") manager.ShowBannerAds();
+        if (op == "hide") manager.HideBannerAds();
+        if (op == "request") manager.RequestBanner();
+        if (op == "destroy") manager.DestroyBanner();
+    } else if (a[0] == "mrec") {
+        if (op == "show") manager.ShowMRecAds();
+        if (op == "hide") manager.HideMRecAds();
+    } else {
+        if (op == "show") manager.ShowCollapsibleBannerAds(a.size() == 3, Caller("closed"));
+        if (op == "hide") manager.HideCollapsibleBannerAds();
+        if (op == "destroy") manager.DestroyCollapsibleBanner();
+        if (op == "refresh") manager.RefreshCollapsibleBanner();
+        if (op == "request") manager.RequestCollapsibleBanner();
+    }
+}
+
 }  // namespace
 
 bool AdsCommandIsValid(const std::vector<std::string>& a) {
@@ -70,6 +100,13 @@ bool AdsCommandIsValid(const std::vector<std::string>& a) {
             if (a[i] != "skip-capping" && a[i] != "tracking") return false;
         return true;
     }
+    if (op == "expand" || op == "collapse")
+        return a.size() == 2 && sdk::ParseAdFormat(a[1], format) && IsBannerFormat(format);
+    if (op == "banner") return a.size() == 2 && OneOf(a[1], {"show", "hide", "request", "destroy"});
+    if (op == "mrec") return a.size() == 2 && OneOf(a[1], {"show", "hide"});
+    if (op == "collapsible")
+        return (a.size() == 2 && OneOf(a[1], {"show", "hide", "destroy", "refresh", "request"})) ||
+               (a.size() == 3 && a[1] == "show" && a[2] == "auto-close");
     return a.size() == 1 && (op == "close" || op == "inter-win" || op == "inter-lose");
 }
 
@@ -103,6 +140,12 @@ void RunAdsCommand(const std::vector<std::string>& a) {
         SDKBridge::ShowInterVictory();
     } else if (op == "inter-lose") {
         SDKBridge::ShowInterLose();
+    } else if (op == "expand" || op == "collapse") {
+        sdk::AdFormat format{};
+        sdk::ParseAdFormat(a[1], format);
+        Network().SetExpanded(format, op == "expand");
+    } else if (AdsManager* manager = AdsManager::Instance()) {
+        RunBannerCommand(*manager, a);
     }
 }
 
@@ -124,7 +167,17 @@ sg::Json AdsSnapshot() {
                                    : 0.f},
             {"bannerShowing", network.BannerShowing(sdk::AdFormat::Banner)},
             {"mrecShowing", network.BannerShowing(sdk::AdFormat::Mrec)},
-            {"loaded", std::move(loaded)}};
+            {"loaded", std::move(loaded)},
+            {"banner",
+             {{"wanted", manager->IsBannerShowing()}, {"countTime", manager->BannerCountTime}}},
+            {"mrecExpanded", manager->IsMRecShowing()},
+            {"collapsibleBanner",
+             {{"onScreen", network.BannerShowing(sdk::AdFormat::CollapsibleBanner)},
+              {"showing", manager->IsCollapsibleBannerShowing()},
+              {"expanded", manager->IsCollapsibleBannerExpended()},
+              {"closeTime", manager->m_CloseTimeCounterCollapsibleBanner},
+              {"refreshTime", manager->m_RefreshTimeCounterCollapsibleBanner}}},
+            {"appOpenFirstTimeDone", manager->m_IsDoneShowAdsFirstTime}};
 }
 
 bool AdvertOnScreen() {

@@ -356,7 +356,7 @@ int RunSim(const SimOptions& options) {
     Runner runner(options, session);
     runner.Listen();
     runner.CountSceneLoads();
-    if (!session.BootToLevel()) {
+    if (!session.Boot()) {
         for (const auto& error : LevelAsset::LastErrors())
             if (options.trace && !options.quiet) std::cerr << error << "\n";
         std::cerr << "slidegate sim: the level could not be started\n";

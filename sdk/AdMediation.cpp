@@ -22,6 +22,11 @@ bool ParseAdFormat(std::string_view name, AdFormat& format) {
     return false;
 }
 
+BannerBox BannerBoxSize(AdFormat format, bool expanded) {
+    if (format == AdFormat::Mrec) return {788, 656};  // 300 x 250 at the reference density
+    return {1080, expanded ? 640.f : 160.f};
+}
+
 std::string_view ErrorCodeName(ErrorCode code) {
     switch (code) {
         case ErrorCode::Unspecified:

@@ -29,6 +29,14 @@ enum class BannerPosition {
     BottomRight,
 };
 
+/// The box of a banner (collapsed or opened) or of the MREC on the 1080 x 1920 reference
+/// screen, in its pixels; a real screen scales it by the smaller of its two ratios to that
+/// screen. A bottom banner keeps its height free under the game's board.
+struct BannerBox {
+    float width, height;
+};
+BannerBox BannerBoxSize(AdFormat format, bool expanded);
+
 /// What the SDK tells about one advert.
 struct AdInfo {
     std::string adUnitIdentifier;
@@ -110,6 +118,9 @@ class AdMediation {
                                           float a) = 0;
     virtual void ShowBanner(AdFormat format, const std::string& adUnitId) = 0;
     virtual void HideBanner(AdFormat format, const std::string& adUnitId) = 0;
+    /// Takes the banner off the screen and drops what it had loaded; a later CreateBanner makes
+    /// it again.
+    virtual void DestroyBanner(AdFormat format, const std::string& adUnitId) = 0;
 
     AdEvents& Events(AdFormat format) { return events_[static_cast<int>(format)]; }
 

@@ -53,6 +53,8 @@ void SimulatedAdNetwork::FinishLoad(AdFormat format) {
     Slot& s = slot(format);
     s.loading.reset();
     s.loaded = s.willFill;
+    // A collapsible banner shown before it had loaded opens as soon as it has.
+    if (s.loaded && format == AdFormat::CollapsibleBanner && s.showing) s.expandNext = true;
     if (s.loaded) {
         Trace(format, "loaded", s.adUnitId);
         Events(format).OnAdLoadedEvent(s.adUnitId, Info(format, s.adUnitId));
@@ -99,18 +101,56 @@ void SimulatedAdNetwork::Close() {
 }
 
 void SimulatedAdNetwork::CreateBanner(AdFormat format, const std::string& adUnitId,
-                                      BannerPosition) {
+                                      BannerPosition position) {
+    slot(format).position = position;
     StartLoad(format, adUnitId);
 }
 
 void SimulatedAdNetwork::ShowBanner(AdFormat format, const std::string& adUnitId) {
+    EnsureTicking();
     Trace(format, "banner-show", adUnitId);
-    slot(format).showing = true;
+    Slot& s = slot(format);
+    if (format == AdFormat::CollapsibleBanner && !s.showing && s.loaded) s.expandNext = true;
+    s.showing = true;
 }
 
 void SimulatedAdNetwork::HideBanner(AdFormat format, const std::string& adUnitId) {
     Trace(format, "banner-hide", adUnitId);
-    slot(format).showing = false;
+    Slot& s = slot(format);
+    s.showing = false;
+    s.expanded = false;
+    s.expandNext.reset();
+}
+
+void SimulatedAdNetwork::DestroyBanner(AdFormat format, const std::string& adUnitId) {
+    Trace(format, "banner-destroy", adUnitId);
+    Slot& s = slot(format);
+    s.showing = s.loaded = s.expanded = false;
+    s.loading.reset();
+    s.expandNext.reset();
+}
+
+void SimulatedAdNetwork::SetExpanded(AdFormat format, bool expanded) {
+    EnsureTicking();
+    Slot& s = slot(format);
+    if (s.showing) s.expandNext = expanded;
+}
+
+void SimulatedAdNetwork::TickBanners() {
+    for (AdFormat format : {AdFormat::Banner, AdFormat::CollapsibleBanner, AdFormat::Mrec}) {
+        Slot& s = slot(format);
+        if (!s.expandNext) continue;
+        const bool expanded = *s.expandNext;
+        s.expandNext.reset();
+        if (!s.showing) continue;
+        s.expanded = expanded;
+        Trace(format, expanded ? "expanded" : "collapsed", s.adUnitId);
+        AdEvents& events = Events(format);
+        if (expanded)
+            events.OnAdExpandedEvent(s.adUnitId, Info(format, s.adUnitId));
+        else
+            events.OnAdCollapsedEvent(s.adUnitId, Info(format, s.adUnitId));
+    }
 }
 
 void SimulatedAdNetwork::TickScreen(double seconds) {
@@ -169,6 +209,7 @@ void SimulatedAdNetwork::Tick(double seconds) {
         for (const auto& handler : handlers)
             if (handler) handler();
     }
+    TickBanners();  // what was asked for before this frame
     for (int i = 0; i < 6; ++i) {
         Slot& s = slots_[i];
         if (!s.loading) continue;

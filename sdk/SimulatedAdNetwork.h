@@ -6,6 +6,9 @@
 // ends by itself after showSeconds (a rewarded advert sends its reward then and is hidden on
 // the next frame, as a player leaves the end card), or as its outcome says. Time is the frame's
 // real time: an advert runs on while the game stands still behind it.
+//
+// A collapsible banner opens (expanded) on the frame after it is shown, as such banners do; the
+// runner's commands stand in for the player who collapses and opens banners and the MREC.
 #pragma once
 
 #include <memory>
@@ -43,6 +46,7 @@ class SimulatedAdNetwork final : public AdMediation,
     void SetBannerBackgroundColor(const std::string&, float, float, float, float) override {}
     void ShowBanner(AdFormat format, const std::string& adUnitId) override;
     void HideBanner(AdFormat format, const std::string& adUnitId) override;
+    void DestroyBanner(AdFormat format, const std::string& adUnitId) override;
 
     /// Whether loads of `format` asked for from now on fill.
     void SetFill(AdFormat format, bool fill) { profile_[format].fill = fill; }
@@ -54,10 +58,17 @@ class SimulatedAdNetwork final : public AdMediation,
     /// hidden on the next frame, without a reward when it had not run to its end.
     void Close();
 
+    /// The player opens (`expanded`) or collapses the banner or MREC of `format` on screen: its
+    /// notification is sent on the next frame. Nothing happens while it is not showing.
+    void SetExpanded(AdFormat format, bool expanded);
+
     const std::optional<OnScreenAd>& onScreen() const { return onScreen_; }
     /// Some advert of `format` is loaded (a banner: its last load succeeded).
     bool HasLoaded(AdFormat format) const { return slot(format).loaded; }
     bool BannerShowing(AdFormat format) const { return slot(format).showing; }
+    bool BannerExpanded(AdFormat format) const { return slot(format).expanded; }
+    BannerPosition BannerAnchor(AdFormat format) const { return slot(format).position; }
+    const std::string& UnitOf(AdFormat format) const { return slot(format).adUnitId; }
     const std::string& sdkKey() const { return sdkKey_; }
 
     /// One frame of `seconds`: ends what is due and sends its notifications.
@@ -69,7 +80,10 @@ class SimulatedAdNetwork final : public AdMediation,
         std::optional<double> loading;  // seconds left of the load under way
         bool willFill = false;          // decided when the load was asked for
         bool loaded = false;
-        bool showing = false;  // banners
+        bool showing = false;            // banners
+        bool expanded = false;           // banners: opened to their larger size
+        std::optional<bool> expandNext;  // an open (true) or collapse sent on the next frame
+        BannerPosition position = BannerPosition::BottomCenter;
     };
     enum class Phase { None, Showing, Displayed, Ending, Hiding };
 
@@ -79,6 +93,7 @@ class SimulatedAdNetwork final : public AdMediation,
     void FinishLoad(AdFormat format);
     AdInfo Info(AdFormat format, const std::string& adUnitId) const;
     void TickScreen(double seconds);
+    void TickBanners();
     void EnsureTicking();
 
     AdNetworkProfile profile_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/render/AdOverlay.h"
+#include "app/render/BannerOverlay.h"
 #include "app/render/Draw.h"
 #include "app/render/Hud.h"
 #include "app/render/InterfaceRenderer.h"
@@ -47,6 +48,7 @@ void FrameRenderer::Draw(cairo_t* cr, int width, int height) {
     world_.Draw(cr, screen, now);
     DrawInterface(cr, screen);
     DrawHud(cr, screen, now);
+    DrawBanners(cr, screen);
     DrawAdvert(cr, screen);
 }
 

@@ -5,17 +5,17 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <sstream>
 
 #include "engine/asset/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/ads/AdsHelpers.h"
 #include "game/ads/MaxMediationController.h"
 #include "game/services/EventManager.h"
 #include "game/services/Keys.h"
 #include "game/services/QunAnalyticsManager.h"
-#include "game/services/QunFirebaseManager.h"
 
 namespace slidegate {
 namespace {
@@ -30,20 +30,8 @@ QunAnalyticsManager* Analytics() {
     return QunAnalyticsManager::Instance();
 }
 
-std::string Text(double value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-const char* Text(bool value) {
-    return value ? "True" : "False";
-}
-
-sdk::ConfigValue Remote(std::string_view key) {
-    QunFirebaseManager* firebase = QunFirebaseManager::Instance();
-    return firebase ? firebase->GetConfigValue(key) : sdk::ConfigValue();
-}
+using ads::Remote;
+using ads::Text;
 
 /// Truncates towards zero into a 32-bit number, saturating outside its range.
 std::int32_t TruncateToInt(double value) {
@@ -70,6 +58,7 @@ void AdsManager::Awake() {
     EventManager::StartListening("UpdateRemoteConfigs",
                                  EventListener::Of(this, &AdsManager::UpdateRemoteConfigs));
     m_IsActiveInterruptReward = true;
+    m_CloseAdsTime = m_StartPauseTime = sg::Clock::UnixNow();
     if (CheatAdsFromCommandLine) IsCheatAds = true;
     m_SDKSetup = sg::Assets::Load<SDKSetup>(m_SDKSetupPath);
     if (!m_SDKSetup) {
@@ -102,6 +91,8 @@ void AdsManager::Update() {
             if (!IsInterstitialAdLoaded()) RequestInterstitial();
         }
     }
+    UpdateBanner();
+    UpdateCollapsibleBanner(static_cast<float>(dt));
 }
 
 // Set-up and routing ---------------------------------------------------------------------------
@@ -132,12 +123,18 @@ void AdsManager::InitAdsType(AdsMediationType adsMediationType) {
     sg::Log::Info("Init Ads Type");
     SetupInterstitial(adsMediationType);
     SetupRewardVideo(adsMediationType);
+    SetupBannerAds(adsMediationType);
+    SetupCollapsibleBannerAds(adsMediationType);
+    SetupMRecAds(adsMediationType);
+    SetupAppOpenAds(adsMediationType);
 }
 
 void AdsManager::SetupFormat(AdsType adsType, AdsMediationType adsMediationType,
                              const char* startText, const char* endText,
-                             const std::function<void(AdsMediationController&)>& attach) {
+                             const std::function<void(AdsMediationController&)>& attach,
+                             bool skippedInTestMode, const Action& beforeEnd) {
     if (adsMediationType != m_SDKSetup->GetAdsMediationType(adsType)) return;
+    if (skippedInTestMode && IsCheatAds) return;
     sg::Log::Info(startText);
     AdsConfig* config = GetAdsConfig(adsType);
     if (!config) return;
@@ -145,6 +142,7 @@ void AdsManager::SetupFormat(AdsType adsType, AdsMediationType adsMediationType,
     if (!config->isActive) return;
     for (const auto& adapter : config->adsMediations)
         if (adapter) attach(*adapter);
+    if (beforeEnd) beforeEnd();
     sg::Log::Info(endText);
 }
 
@@ -259,6 +257,7 @@ void AdsManager::UpdateRemoteConfigs() {
         TruncateToInt(Remote(Keys::key_remote_inter_reward_interspersed_time).DoubleValue());
     sg::Log::Info("=============== MAX Reward InteruptCount " +
                   std::to_string(m_MaxRewardInterruptCount));
+    UpdateAOARemoteConfig();
     m_IsUpdateRemoteConfigSuccess = true;
 }
 
@@ -422,19 +421,6 @@ void AdsManager::OnRewardVideoLoadFail() {
         rewardedShowPending_ = false;
         MarkShowingAds(false);
     }
-}
-
-// Banner ---------------------------------------------------------------------------------------
-
-void AdsManager::ShowBannerAds() {
-    if (IsCheatAds) return;
-    if (AdsMediationController* adapter = GetSelectedMediation(AdsType::BANNER))
-        adapter->ShowBannerAds();
-}
-
-void AdsManager::HideBannerAds() {
-    if (AdsMediationController* adapter = GetSelectedMediation(AdsType::BANNER))
-        adapter->HideBannerAds();
 }
 
 // Shared ---------------------------------------------------------------------------------------

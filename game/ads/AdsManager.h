@@ -1,6 +1,7 @@
 // AdsManager.h: the one object through which the game shows adverts: it binds each format to an
 // adapter, takes its limits from the remote settings, and keeps the interstitial and rewarded
-// pacing (capping, retries, the interstitial served in place of every so many rewards).
+// pacing (capping, retries, the interstitial served in place of every so many rewards), the
+// banners beside the game and the app-open adverts at start-up and on return.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,29 @@ class AdsManager : public sg::Component {
     bool m_IsActiveInterruptReward = true;
     bool m_IsUpdateRemoteConfigSuccess = false;
 
+    // Banner, collapsible banner and MREC (AdsManagerBanner.cpp).
+    static constexpr float banner_reset_time = 15;
+    /// Seconds the banner has been showing since its last load outcome, show or reload.
+    float BannerCountTime = 0;
+    bool IsExpandedCollapsibleBanner = false;
+    bool IsShowingCollapsibleBanner = false;
+    bool IsAutoRefreshCollapsibleBanner = false;
+    bool IsAutoRefreshExtendCollapsibleBanner = false;
+    float m_AutoRefreshTimeCollapsibleBanner = 0;
+    float m_RefreshTimeCounterCollapsibleBanner = 0;
+    bool IsAutoCloseCollapsibleBanner = false;
+    float m_AutoCloseTimeCollapsibleBanner = 20;
+    float m_CloseTimeCounterCollapsibleBanner = 0;
+
+    // App-open (AdsManagerAppOpen.cpp). Times are the device's wall clock, in Unix seconds.
+    bool m_IsActiveAoaByRemoteConfig = true;
+    bool m_IsActiveShowAdsFirstTime = true;
+    bool m_IsDoneShowAdsFirstTime = false;
+    double m_AoaTimeBetweenShow = 0;
+    double m_AoaPauseTimeNeedToShowAds = 5;
+    double m_CloseAdsTime = 0;
+    double m_StartPauseTime = 0;
+
     template <class V>
     void Fields(V& v) {
         v("IsCheatAds", IsCheatAds);
@@ -58,12 +82,19 @@ class AdsManager : public sg::Component {
         v("m_AdsMediationControllers", m_AdsMediationControllers);
         v("m_MaxLoadingCooldown", m_MaxLoadingCooldown);
         v("m_MaxInterstitialCappingTimeDay1", m_MaxInterstitialCappingTimeDay1);
+        v("IsAutoRefreshCollapsibleBanner", IsAutoRefreshCollapsibleBanner);
+        v("IsAutoRefreshExtendCollapsibleBanner", IsAutoRefreshExtendCollapsibleBanner);
+        v("m_AutoRefreshTimeCollapsibleBanner", m_AutoRefreshTimeCollapsibleBanner);
+        v("IsAutoCloseCollapsibleBanner", IsAutoCloseCollapsibleBanner);
+        v("m_AutoCloseTimeCollapsibleBanner", m_AutoCloseTimeCollapsibleBanner);
     }
 
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    /// Going to the background and coming back: the app-open advert on return.
+    void OnApplicationPause(bool paused) override;
 
     // Set-up and routing.
     void InitConfig();
@@ -114,9 +145,78 @@ class AdsManager : public sg::Component {
     }
     void ResetRewardInterruptCount() { m_RewardInterruptCountTime = 0; }
 
-    // Banner: forwarded to the banner's adapter.
+    // Banner.
+    void SetupBannerAds(AdsMediationType adsMediationType);
     void ShowBannerAds();
     void HideBannerAds();
+    void RequestBanner();
+    void DestroyBanner();
+    bool IsBannerLoaded();
+    bool IsBannerShowing() const { return m_IsBannerShowing; }
+    /// Reloads a banner that has been showing for banner_reset_time.
+    void UpdateBanner();
+    void OnBannerLoadedSucess();
+    void OnBannerLoadedFail();
+    void OnBannerCollapsed();
+    void OnBannerExpanded();
+
+    // Collapsible banner. `closeCallback` runs when the close timer hides it.
+    void SetupCollapsibleBannerAds(AdsMediationType adsMediationType);
+    void SetupCollapsibleBannerAdMediation(AdsMediationType adsMediationType);
+    void ShowCollapsibleBannerAds(bool isAutoClose, Action closeCallback);
+    void HideCollapsibleBannerAds();
+    void DestroyCollapsibleBanner();
+    void RefreshCollapsibleBanner();
+    void RequestCollapsibleBanner();
+    bool IsCollapsibleBannerLoaded();
+    bool IsCollapsibleBannerExpended() const { return IsExpandedCollapsibleBanner; }
+    bool IsCollapsibleBannerShowing() const { return IsShowingCollapsibleBanner; }
+    bool IsCollapsibleBannerShowingTimeOut() const {
+        return m_CloseTimeCounterCollapsibleBanner <= 0;
+    }
+    /// The close and refresh timers, run between a collapse (or a load) and the next expand.
+    void UpdateCollapsibleBanner(float dt);
+    void OnCollapsibleBannerLoadedSucess();
+    void OnCollapsibleBannerLoadedFail();
+    void OnCollapsibleBannerCollapsed();
+    void OnCollapsibleBannerExpanded();
+    void OnCollapsibleBannerDestroyed();
+    void OnCollapsibleBannerHide();
+
+    // MREC: it takes the banner's place.
+    void SetupMRecAds(AdsMediationType adsMediationType);
+    void ShowMRecAds();
+    void HideMRecAds();
+    bool IsMRecLoaded();
+    bool IsMRecShowing() const { return m_IsMRecShowing; }
+    void OnMRecAdLoadedEvent() {}
+    void OnMRecAdLoadFailedEvent() {}
+    void OnMRecAdClickedEvent() {}
+    void OnMRecAdExpandedEvent() { m_IsMRecShowing = true; }
+    void OnMRecAdCollapsedEvent() { m_IsMRecShowing = false; }
+
+    // App-open.
+    void SetupAppOpenAds(AdsMediationType adsMediationType);
+    /// Applies the app-open remote settings; part of UpdateRemoteConfigs.
+    void UpdateAOARemoteConfig();
+    /// Shows one app-open advert once the remote settings are in, if one loads soon enough.
+    void ShowAdsFirstTime();
+    /// Shows one when every rule allows it.
+    void ShowAppOpenAds();
+    /// Shows one whenever one is loaded (outside test mode).
+    void ForceShowAppOpenAds();
+    /// ShowAppOpenAds after 0.3 s.
+    void DelayShowAppOpenAds();
+    bool IsAppOpenAdsReady();
+    /// The remote switch, no full-screen advert on screen, and the spacing since the last close.
+    bool IsActiveAppOpenAds();
+    bool IsAppOpenAdsLoaded();
+    void RequestAppOpenAds();
+    void OnAppOpenAdLoadedEvent();
+    void OnAppOpenAdLoadFailedEvent();
+    void OnAppOpenAdClosedEvent();
+    void OnAppOpenAdDisplayedEvent();
+    void OnAppOpenAdFailedToDisplayEvent();
 
     /// A full-screen advert is on screen, or closed less than 2 s ago.
     bool IsShowingAds() const { return m_IsShowingAds; }
@@ -142,12 +242,20 @@ class AdsManager : public sg::Component {
   private:
     /// The steps every format's set-up shares: only for the format's own network, and only
     /// when the set-up asset has the format in use; `attach` sets up each of its adapters.
+    /// Banners and app-open adverts are left out in test mode. `beforeEnd` runs after the
+    /// adapters are set up, before the end text.
     void SetupFormat(AdsType adsType, AdsMediationType adsMediationType, const char* startText,
                      const char* endText,
-                     const std::function<void(AdsMediationController&)>& attach);
+                     const std::function<void(AdsMediationController&)>& attach,
+                     bool skippedInTestMode = false, const Action& beforeEnd = nullptr);
     /// `method` on this manager, skipped once it is gone.
     Action Bound(void (AdsManager::*method)());
     sg::Routine ClearShowingAdsAfter(std::uint64_t generation);
+    sg::Routine SetupCollapsibleBannerAfterDelay(AdsMediationType adsMediationType);
+    sg::Routine ShowAdsFirstTimeRoutine();
+    sg::Routine ShowAppOpenAdsAfterDelay();
+    /// Seconds of the wall clock since `since`.
+    static double SecondsSince(double since);
 
     Action m_InterstitialAdCloseCallback;
     Action m_InterstitialAdShowSuccessCallback;
@@ -159,6 +267,9 @@ class AdsManager : public sg::Component {
     std::uint64_t showingAdsGeneration_ = 0;
     /// A rewarded advert was asked to show and has not been displayed yet.
     bool rewardedShowPending_ = false;
+    bool m_IsBannerShowing = false;
+    bool m_IsMRecShowing = false;
+    Action m_CollapsibleBannerCloseCallback;
 
     static inline sg::Ref<AdsManager> m_Instance;
 };

@@ -29,14 +29,6 @@ std::string ErrorText(const sdk::ErrorInfo& error) {
 
 }  // namespace
 
-template <class F>
-auto MaxMediationController::Guarded(F handler) {
-    return [self = sg::Ref<MaxMediationController>(this), handler](const std::string& unit,
-                                                                   const auto&... args) {
-        if (self) handler(*self, unit, args...);
-    };
-}
-
 void MaxMediationController::Init() {
     if (IsInited) return;
     IsInited = true;

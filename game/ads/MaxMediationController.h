@@ -63,15 +63,22 @@ class MaxMediationController : public AdsMediationController {
 
     AdsMediationType GetAdsMediationType() override { return AdsMediationType::MAX; }
 
-  private:
+  protected:
     void OnAdRevenuePaidEvent(AdsType adsType, const std::string& adUnitId,
                               const sdk::AdInfo& impressionData);
     /// Runs `handler` on this adapter while it lives.
     template <class F>
-    auto Guarded(F handler);
+    auto Guarded(F handler) {
+        return [self = sg::Ref<MaxMediationController>(this), handler](const std::string& unit,
+                                                                       const auto&... args) {
+            if (self) handler(*self, unit, args...);
+        };
+    }
 
-    bool m_IsWatchSuccess = false;
     bool m_IsBannerLoaded = false;
+
+  private:
+    bool m_IsWatchSuccess = false;
     bool m_IsMRecLoaded = false;
 };
 

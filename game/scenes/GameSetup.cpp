@@ -19,10 +19,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/AdsTestMediationController.h"
+#include "game/ads/AppOpenAdsManager.h"
 #include "game/ads/CountDownInterManager.h"
 #include "game/ads/IronSourceMediationController.h"
+#include "game/ads/Manager.h"
 #include "game/ads/MaxMediationController.h"
+#include "game/ads/PanelAdsTest.h"
 #include "game/ads/SDKSetup.h"
+#include "game/ads/TestingBanner.h"
 #include "game/audio/AudioManager.h"
 #include "game/board/BoardInvariant.h"
 #include "game/board/BoardLayers.h"
@@ -121,6 +126,11 @@ void RegisterComponents() {
     ComponentRegistry::Register<MaxMediationController>();
     ComponentRegistry::Register<IronSourceMediationController>();
     ComponentRegistry::Register<CountDownInterManager>();
+    ComponentRegistry::Register<AppOpenAdsManager>();
+    ComponentRegistry::Register<AdsTestMediationController>();
+    ComponentRegistry::Register<PanelAdsTest>();
+    ComponentRegistry::Register<TestingBanner>();
+    ComponentRegistry::Register<Manager>();
 }
 
 bool RegisterScene(const char* name, int buildIndex) {
@@ -150,7 +160,8 @@ bool SetUpGame() {
     sg::RegisterAudioClipLoader();
     LevelAsset::RegisterLoader();
     SDKSetup::RegisterLoader();
-    return RegisterScene(GameScenes::Start, 0) && RegisterScene(GameScenes::Game, 1);
+    return RegisterScene(GameScenes::Start, 0) && RegisterScene(GameScenes::Game, 1) &&
+           RegisterScene(GameScenes::AdsTest, 2);
 }
 
 }  // namespace slidegate

@@ -161,5 +161,40 @@ TEST_F(SimulatedAdNetworkTest, AShowThatCannotDisplayFailsOnTheNextFrame) {
     EXPECT_FALSE(network->onScreen());
 }
 
+TEST_F(SimulatedAdNetworkTest, ACollapsibleBannerOpensWhenShownAndThePlayerFoldsOnlyAShownBanner) {
+    Start({});
+    std::vector<std::string> folds;
+    for (AdFormat format : {AdFormat::CollapsibleBanner, AdFormat::Mrec}) {
+        const std::string name(sdk::AdFormatName(format));
+        network->Events(format).OnAdExpandedEvent +=
+            [&folds, name](const std::string&, const sdk::AdInfo&) {
+                folds.push_back(name + " expanded");
+            };
+        network->Events(format).OnAdCollapsedEvent +=
+            [&folds, name](const std::string&, const sdk::AdInfo&) {
+                folds.push_back(name + " collapsed");
+            };
+    }
+    network->CreateBanner(AdFormat::CollapsibleBanner, "folding", sdk::BannerPosition::TopCenter);
+    network->CreateBanner(AdFormat::Mrec, "mrec", sdk::BannerPosition::BottomCenter);
+    network->ShowBanner(AdFormat::CollapsibleBanner, "folding");  // before it has loaded
+    network->SetExpanded(AdFormat::Mrec, true);                   // not on screen: nothing
+    Frames(60);
+    EXPECT_EQ(folds, std::vector<std::string>{});
+    Frames(1);
+    EXPECT_EQ(folds, std::vector<std::string>{"collapsible-banner expanded"});
+    EXPECT_TRUE(network->BannerExpanded(AdFormat::CollapsibleBanner));
+    EXPECT_EQ(network->BannerAnchor(AdFormat::CollapsibleBanner), sdk::BannerPosition::TopCenter);
+    network->SetExpanded(AdFormat::CollapsibleBanner, false);
+    network->ShowBanner(AdFormat::Mrec, "mrec");
+    network->SetExpanded(AdFormat::Mrec, true);
+    Frames(1);
+    EXPECT_EQ(folds, (std::vector<std::string>{"collapsible-banner expanded",
+                                               "collapsible-banner collapsed", "mrec expanded"}));
+    network->DestroyBanner(AdFormat::CollapsibleBanner, "folding");
+    EXPECT_FALSE(network->BannerShowing(AdFormat::CollapsibleBanner));
+    EXPECT_FALSE(network->HasLoaded(AdFormat::CollapsibleBanner));
+}
+
 }  // namespace
 }  // namespace sdktest

@@ -1,5 +1,6 @@
 // AdOverlayTest.cpp: the simulated network's full-screen advert covers the picture while it is
-// on screen and is gone once closed; its close button is where a press closes it.
+// on screen and is gone once closed, its close button where a press closes it; the level's
+// banner is a labelled box along the bottom, below the board, until it is hidden.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,8 +9,10 @@
 
 #include "app/GameSession.h"
 #include "app/render/AdOverlay.h"
+#include "app/render/BannerOverlay.h"
 #include "app/render/FrameSurface.h"
 #include "engine/core/Log.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/SDKBridge.h"
 #include "sdk/App.h"
 
@@ -25,16 +28,24 @@ std::uint32_t PixelAt(const FrameSurface& surface, int x, int y) {
     return p & 0xffffff;
 }
 
-TEST(AdOverlayTest, TheTestAdvertCoversThePictureUntilItIsClosed) {
-    sg::Log::SetConsoleEnabled(false);
+/// The level placed, with adverts that fill; no remote settings ever arrive, so the app-open
+/// advert of the start-up never comes.
+std::unique_ptr<GameSession> BootWithAdverts() {
     SessionOptions options;
     options.screenWidth = kWidth;
     options.screenHeight = kHeight;
     options.recordFields = {{"tutorial", "false"}};
     options.adNetworkProfile =
         std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS) / "Config" / "AdNetwork.json";
+    options.remoteConfigUrl = "http://127.0.0.1:9/remote.json";
     auto session = std::make_unique<GameSession>(options);
-    ASSERT_TRUE(session->BootToLevel());
+    return session->BootToLevel() ? std::move(session) : nullptr;
+}
+
+TEST(AdOverlayTest, TheTestAdvertCoversThePictureUntilItIsClosed) {
+    sg::Log::SetConsoleEnabled(false);
+    auto session = BootWithAdverts();
+    ASSERT_TRUE(session);
     sdk::SimulatedAdNetwork& network = sdk::App::DefaultInstance().adMediation();
     ASSERT_TRUE(network.HasLoaded(sdk::AdFormat::Rewarded));
 
@@ -62,6 +73,28 @@ TEST(AdOverlayTest, TheTestAdvertCoversThePictureUntilItIsClosed) {
     EXPECT_FALSE(network.onScreen());
     surface.Draw(kWidth, kHeight);
     EXPECT_NE(frameColour(), 0xffd166u);
+    session.reset();
+    sg::Log::SetConsoleEnabled(true);
+}
+
+TEST(AdOverlayTest, TheLevelsBannerIsABoxAlongTheBottomUntilItIsHidden) {
+    sg::Log::SetConsoleEnabled(false);
+    auto session = BootWithAdverts();
+    ASSERT_TRUE(session);
+    const auto box = BannerOnScreen(sdk::AdFormat::Banner, {kWidth, kHeight});
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->x, 0);
+    EXPECT_EQ(box->y, 0);  // y up: the bottom edge
+    EXPECT_EQ(box->width, kWidth);
+    EXPECT_FLOAT_EQ(box->height, 80);
+    FrameSurface surface;
+    surface.Draw(kWidth, kHeight);
+    EXPECT_EQ(PixelAt(surface, kWidth / 2, kHeight - 40), 0x1f2a44u);  // the box's inside
+
+    AdsManager::Instance()->HideBannerAds();
+    EXPECT_FALSE(BannerOnScreen(sdk::AdFormat::Banner, {kWidth, kHeight}));
+    surface.Draw(kWidth, kHeight);
+    EXPECT_NE(PixelAt(surface, kWidth / 2, kHeight - 40), 0x1f2a44u);
     session.reset();
     sg::Log::SetConsoleEnabled(true);
 }
