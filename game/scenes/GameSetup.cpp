@@ -30,6 +30,7 @@
 #include "game/board/LevelAsset.h"
 #include "game/board/LevelMananger.h"
 #include "game/board/SquarePlayer.h"
+#include "game/board/TimeCountDownUI.h"
 #include "game/frame/GameExtension.h"
 #include "game/frame/GlobalConfig.h"
 #include "game/lives/EnergyManager.h"
@@ -43,11 +44,19 @@
 #include "game/services/QunAnalyticsManager.h"
 #include "game/services/QunFirebaseManager.h"
 #include "game/ui/GameUI.h"
-#include "game/ui/PauseButton.h"
+#include "game/ui/HeartUI.h"
+#include "game/ui/LayoutHearts.h"
 #include "game/ui/ScreenFade.h"
+#include "game/ui/TimedNotice.h"
+#include "game/ui/TouchNotiDerHeart.h"
+#include "game/ui/TouchNotifi.h"
+#include "game/ui/UIHint.h"
+#include "game/ui/UIInGame.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UIPause.h"
 #include "game/ui/UISetting.h"
+#include "game/ui/UITutorial.h"
+#include "game/ui/UiNoti.h"
 
 namespace slidegate {
 namespace {
@@ -78,7 +87,17 @@ void RegisterComponents() {
     ComponentRegistry::Register<UILoading>();
     ComponentRegistry::Register<UIPause>();
     ComponentRegistry::Register<UISetting>();
-    ComponentRegistry::Register<PauseButton>();
+    ComponentRegistry::Register<UIInGame>();
+    ComponentRegistry::Register<UIHint>();
+    ComponentRegistry::Register<UiNoti>();
+    // The HUD's parts.
+    ComponentRegistry::Register<TimeCountDownUI>();
+    ComponentRegistry::Register<LayoutHearts>();
+    ComponentRegistry::Register<HeartUI>();
+    ComponentRegistry::Register<UITutorial>();
+    ComponentRegistry::Register<TouchNotiDerHeart>();
+    ComponentRegistry::Register<TouchNotifi>();
+    ComponentRegistry::Register<TimedNotice>();
     ComponentRegistry::Register<EventManager>();
     ComponentRegistry::Register<QunFirebaseManager>();
     ComponentRegistry::Register<QunAnalyticsManager>();

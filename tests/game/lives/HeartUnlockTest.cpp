@@ -32,11 +32,12 @@ TEST_F(HeartUnlockTest, ALockedSlotTapHaltsTheLevelAndShowsThePanel) {
     engine->activeScene().CreateRoot("UIUnlockHeart")->AddComponent<UIUnlockHeart>();
     heart->ShowOnUnlock();
     EXPECT_EQ(State(), GameStates::PauseGame);
-    EXPECT_EQ(GameUI::Instance()->ShownNames(), std::vector<std::string>{"UIUnlockHeart"});
+    EXPECT_EQ(GameUI::Instance()->ShownNames(),
+              (std::vector<std::string>{"UIInGame", "UIUnlockHeart"}));
 }
 
 TEST_F(HeartUnlockTest, WithoutThePanelTheTapLeavesTheLevelRunning) {
     heart->ShowOnUnlock();
     EXPECT_EQ(State(), GameStates::Start);
-    EXPECT_TRUE(GameUI::Instance()->ShownNames().empty());
+    EXPECT_EQ(GameUI::Instance()->ShownNames(), std::vector<std::string>{"UIInGame"});
 }
