@@ -12,9 +12,9 @@
 #include "app/ShotCommand.h"
 #include "app/SimRunner.h"
 #include "app/SolveCommand.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "sdk/UrlReader.h"
-#include "engine/core/Log.h"
 
 namespace slidegate {
 

@@ -1,4 +1,5 @@
-// Snapshot.cpp: gathers the run's state (scene, record, pieces, panels, energy, hearts) as JSON.
+// Snapshot.cpp: gathers the run's state (scene, record, pieces, panels, timer, energy, hearts)
+// as JSON.
 #include "app/Snapshot.h"
 
 #include "app/SimAds.h"
@@ -14,6 +15,7 @@
 #include "game/board/GridMovement.h"
 #include "game/board/LevelMananger.h"
 #include "game/board/Piece.h"
+#include "game/board/TimeCountDownUI.h"
 #include "game/frame/Game.h"
 #include "game/frame/UserData.h"
 #include "game/lives/EnergyManager.h"
@@ -84,6 +86,10 @@ sg::Json TakeSnapshot() {
         }
         out["ui"] = std::move(shown);
     }
+    if (auto* timer = engine.FindObjectOfType<TimeCountDownUI>())
+        out["timer"] = {{"currentTime", timer->currentTime},
+                        {"totalTime", timer->totalTime},
+                        {"freezeTimeRemaining", timer->freezeTimeRemaining}};
     if (auto* energy = engine.FindObjectOfType<EnergyManager>())
         out["energy"] = {{"energy", energy->GetEnergy()},
                          {"timeLeft", energy->GetTimeLeft()},

@@ -1,4 +1,4 @@
-// FrameRenderer.cpp: the world, the interface and the heads-up line drawn into one picture.
+// FrameRenderer.cpp: the world, the interface and an advert on screen drawn into one picture.
 #include "app/render/FrameRenderer.h"
 
 #include <algorithm>
@@ -6,7 +6,6 @@
 #include "app/render/AdOverlay.h"
 #include "app/render/BannerOverlay.h"
 #include "app/render/Draw.h"
-#include "app/render/Hud.h"
 #include "app/render/InterfaceRenderer.h"
 #include "app/render/Palette.h"
 #include "engine/core/Engine.h"
@@ -47,7 +46,6 @@ void FrameRenderer::Draw(cairo_t* cr, int width, int height) {
     const double now = engine.time().unscaledTime;
     world_.Draw(cr, screen, now);
     DrawInterface(cr, screen);
-    DrawHud(cr, screen, now);
     DrawBanners(cr, screen);
     DrawAdvert(cr, screen);
 }

@@ -1,5 +1,5 @@
-// FrameRenderer.h: one whole picture of the running game: the world, the interface and the
-// heads-up line, fitted into an image of any size. The window and the screenshot tool share it.
+// FrameRenderer.h: one whole picture of the running game: the world, the interface and an
+// advert on screen, fitted into an image of any size. The window and the screenshot tool share it.
 #pragma once
 
 #include <cairo.h>

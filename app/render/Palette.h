@@ -48,7 +48,6 @@ inline constexpr sg::Color kWood = sg::Color::Hex(0xc98b55);
 inline constexpr sg::Color kWoodDark = sg::Color::Hex(0x8a5a2e);
 inline constexpr sg::Color kLock = sg::Color::Hex(0xf2c14e);
 inline constexpr sg::Color kInk = sg::Color::Hex(0x1d1b2b);
-inline constexpr sg::Color kHeart = sg::Color::Hex(0xff4d6d);
 inline constexpr sg::Color kShadow{0.05f, 0.04f, 0.12f, 0.28f};
 
 }  // namespace palette

@@ -17,6 +17,8 @@
 #include "game/board/Probing.h"
 #include "game/frame/UserData.h"
 #include "game/lives/HeartManager.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/UIInGame.h"
 
 namespace slidegate {
 void GridMovement::Start() {
@@ -277,6 +279,8 @@ void GridMovement::DecreaseHeart() {
     UserData& user = *GameManager::Instance()->userData;
     if (user.currentHearts < 2) {
         LevelMananger::Instance()->ChangeStatePauseGame();
+        if (auto* hud = GameUI::Instance()->Get<UIInGame>(); hud && hud->NotiOutOfHeart())
+            hud->NotiOutOfHeart()->SetActive(true);
         if (HeartManager::Instance) HeartManager::Instance->DecreaseHeart();
         return;
     }

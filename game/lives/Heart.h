@@ -3,10 +3,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 
 namespace slidegate {
 
@@ -24,6 +27,11 @@ class Heart : public sg::Component {
     /// The tap target and the plus badge of a locked slot; the heart bar switches them.
     sg::Ref<sg::Node> btnBuy;
     sg::Ref<sg::Node> imgAdd;
+    /// The slot's picture on the interface, one icon per look; unset in the world.
+    sg::Ref<sg::Image> icon;
+    std::string spFull, spEmpty, spLocked, spBreak;
+    /// Seconds a heal or break shows when the slot has no skeleton to time it.
+    float oneShotSeconds = 0.5f;
     HeartState currentState = HeartState::Full;
 
     template <class V>
@@ -31,8 +39,16 @@ class Heart : public sg::Component {
         v("anim", anim);
         v("btnBuy", btnBuy);
         v("imgAdd", imgAdd);
+        v("icon", icon);
+        v("spFull", spFull);
+        v("spEmpty", spEmpty);
+        v("spLocked", spLocked);
+        v("spBreak", spBreak);
+        v("oneShotSeconds", oneShotSeconds);
     }
 
+    /// Wires the buy button to the heart-unlock panel.
+    void Start() override;
     /// Shows `state`; the state already shown is ignored, so a running animation is not
     /// restarted. Heal and Break play once, then settle in Full and Empty.
     void SetState(HeartState state);
@@ -43,6 +59,9 @@ class Heart : public sg::Component {
   private:
     /// Plays `name` alone on the skeleton: looping, or once and then showing `then`.
     void Play(int track, std::string_view name, std::optional<HeartState> then);
+    void ShowPicture(HeartState state);
+
+    sg::Tween oneShot_;
 };
 
 }  // namespace slidegate

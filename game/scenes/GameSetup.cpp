@@ -36,6 +36,7 @@
 #include "game/board/LevelAsset.h"
 #include "game/board/LevelMananger.h"
 #include "game/board/SquarePlayer.h"
+#include "game/board/TimeCountDownUI.h"
 #include "game/frame/GameExtension.h"
 #include "game/frame/GlobalConfig.h"
 #include "game/lives/EnergyManager.h"
@@ -50,9 +51,15 @@
 #include "game/services/QunFirebaseManager.h"
 #include "game/ui/BuyGoldAds.h"
 #include "game/ui/GameUI.h"
-#include "game/ui/PauseButton.h"
+#include "game/ui/HeartUI.h"
+#include "game/ui/LayoutHearts.h"
 #include "game/ui/ScreenFade.h"
+#include "game/ui/TimedNotice.h"
+#include "game/ui/TouchNotiDerHeart.h"
+#include "game/ui/TouchNotifi.h"
 #include "game/ui/UIEndHeart.h"
+#include "game/ui/UIHint.h"
+#include "game/ui/UIInGame.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UILose.h"
 #include "game/ui/UIPause.h"
@@ -65,8 +72,10 @@
 #include "game/ui/UIStoreKey.h"
 #include "game/ui/UISure.h"
 #include "game/ui/UITimeBooter.h"
+#include "game/ui/UITutorial.h"
 #include "game/ui/UIUnlockHeart.h"
 #include "game/ui/UIWin.h"
+#include "game/ui/UiNoti.h"
 #include "game/ui/UiRefillFreezeTime.h"
 
 namespace slidegate {
@@ -114,7 +123,17 @@ void RegisterComponents() {
     ComponentRegistry::Register<BuyGoldAds>();
     ComponentRegistry::Register<UIUnlockHeart>();
     ComponentRegistry::Register<UIStoreKey>();
-    ComponentRegistry::Register<PauseButton>();
+    ComponentRegistry::Register<UIInGame>();
+    ComponentRegistry::Register<UIHint>();
+    ComponentRegistry::Register<UiNoti>();
+    // The HUD's parts.
+    ComponentRegistry::Register<TimeCountDownUI>();
+    ComponentRegistry::Register<LayoutHearts>();
+    ComponentRegistry::Register<HeartUI>();
+    ComponentRegistry::Register<UITutorial>();
+    ComponentRegistry::Register<TouchNotiDerHeart>();
+    ComponentRegistry::Register<TouchNotifi>();
+    ComponentRegistry::Register<TimedNotice>();
     ComponentRegistry::Register<EventManager>();
     ComponentRegistry::Register<QunFirebaseManager>();
     ComponentRegistry::Register<QunAnalyticsManager>();

@@ -81,9 +81,11 @@ TEST_F(CliTest, PlayingABrokenLevelFileSaysWhereItIsBrokenAndOpensNoWindow) {
 }
 
 TEST_F(CliTest, TheLogGoesToTheDataFolderAndTheTerminalShowsOnlyWarnings) {
-    // Standard error alone: the start-up's chatter is not there.
+    // Standard error alone: the start-up's chatter is not there. Adverts fill, so no failed
+    // load is reported either.
     CliRun run = Slidegate("sim --level " + std::string(SLIDEGATE_SOURCE_DIR) +
-                               "/assets/Levels/1.json" + D() + " 2>&1 >/dev/null",
+                               "/assets/Levels/1.json --ads " + SLIDEGATE_SOURCE_DIR +
+                               "/tests/scenarios/ads/no_app_open.json" + D() + " 2>&1 >/dev/null",
                            false);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");

@@ -64,10 +64,11 @@ struct GameSceneFixture : ::testing::Test {
 
     void PlayFile(const std::string& file, const std::function<void(UserData&)>& prepare) {
         sg::Prefs::SetStore(&store);
-        if (prepare) {
+        {
             GameData data;
             UserData& user = data.Load<UserData>();
-            prepare(user);
+            user.tutorial = false;  // the first level's tutorial would hold every board test
+            if (prepare) prepare(user);
             user.Save();
         }
         sg::Assets::SetRoot(SLIDEGATE_DEFAULT_ASSETS);

@@ -58,6 +58,7 @@ struct FrameRendererTest : ::testing::Test {
         SessionOptions options;
         options.levelFile =
             std::string(SLIDEGATE_SOURCE_DIR) + "/tests/app/render/levels/probe.json";
+        options.recordFields = {{"tutorial", "false"}};  // the pictures are of the board
         options.screenWidth = kWidth;
         options.screenHeight = kHeight;
         session = std::make_unique<GameSession>(options);

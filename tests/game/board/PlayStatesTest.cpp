@@ -131,6 +131,7 @@ TEST_F(BoardFixture, OneUnlockPopupPerLevelStartAndOncePerItem) {
     EXPECT_TRUE(Game().TryShowUnlock(3));   // the refill-hearts booster
     EXPECT_EQ((*Manager())._state, GameStates::PauseGame);
     EXPECT_TRUE(UserData::IsUnlockShown(EUnlock::RefillHearts));
-    EXPECT_EQ(GameUI::Instance()->ShownNames(), std::vector<std::string>{"UIUnLockNewItem"});
+    EXPECT_EQ(GameUI::Instance()->ShownNames(),
+              (std::vector<std::string>{"UIInGame", "UIUnLockNewItem"}));
     EXPECT_FALSE(Game().TryShowUnlock(3));  // already shown in this process
 }

@@ -24,7 +24,8 @@ struct HeartUnlockTest : GameSceneFixture {
 TEST_F(HeartUnlockTest, ALockedSlotTapHaltsTheLevelAndShowsThePanel) {
     heart->ShowOnUnlock();
     EXPECT_EQ(State(), GameStates::PauseGame);
-    EXPECT_EQ(GameUI::Instance()->ShownNames(), std::vector<std::string>{"UIUnlockHeart"});
+    EXPECT_EQ(GameUI::Instance()->ShownNames(),
+              (std::vector<std::string>{"UIInGame", "UIUnlockHeart"}));
 }
 
 TEST_F(HeartUnlockTest, ClosingThePanelResumesTheLevel) {
@@ -33,5 +34,5 @@ TEST_F(HeartUnlockTest, ClosingThePanelResumesTheLevel) {
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->btnClose->Press());
     EXPECT_EQ(State(), GameStates::Run);
-    EXPECT_TRUE(GameUI::Instance()->ShownNames().empty());
+    EXPECT_EQ(GameUI::Instance()->ShownNames(), std::vector<std::string>{"UIInGame"});
 }

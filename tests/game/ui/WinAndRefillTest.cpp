@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/LevelTimer.h"
+#include "game/board/TimeCountDownUI.h"
 #include "game/lives/HeartManager.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/KeyCountView.h"
@@ -22,15 +23,6 @@
 using namespace slidegate;
 
 namespace {
-
-// Stands in for the HUD's countdown: counts what the panels ask of it.
-class TestTimer : public sg::Component, public LevelTimer {
-  public:
-    float added = 0;
-    int freezes = 0;
-    void AddTime(float seconds) override { added += seconds; }
-    void ActionChangeFreeze() override { ++freezes; }
-};
 
 // A home panel that counts its key redraws; the registry knows it by its class name.
 class UIHome : public Panel<UIHome>, public KeyCountView {
@@ -106,7 +98,8 @@ TEST_F(WinAndRefillTest, DecliningExtraTimeCostsAHeartOrWithOneLeftLosesTheLevel
         int notices = 0;
         Game().OnActiveNoti.Add([&] { ++notices; });
         Manager()->ChangeState(GameStates::Pause);
-        ASSERT_EQ(GameUI::Instance()->ShownNames(), std::vector<std::string>{"UITimeBooter"});
+        ASSERT_EQ(GameUI::Instance()->ShownNames(),
+                  (std::vector<std::string>{"UIInGame", "UITimeBooter"}));
         const sg::Ref<GameManager> before(&Game());
         ASSERT_TRUE(GameUI::Instance()->Get<UITimeBooter>()->btnClose->Press());
         Frames(2);
@@ -115,29 +108,31 @@ TEST_F(WinAndRefillTest, DecliningExtraTimeCostsAHeartOrWithOneLeftLosesTheLevel
             EXPECT_EQ(before, nullptr) << "the level starts again";
             EXPECT_EQ(notices, 0);
         } else {
-            EXPECT_EQ(Record().currentHearts, 1) << "the HUD takes the last heart";
+            EXPECT_EQ(Record().currentHearts, 0) << "the HUD takes the last heart";
+            EXPECT_EQ(State(), GameStates::Lose);
             EXPECT_NE(before, nullptr) << "no restart";
             EXPECT_EQ(notices, 1);
             EXPECT_TRUE(Record().isActiveNotiDerHeart);
-            EXPECT_TRUE(GameUI::Instance()->ShownNames().empty());
+            EXPECT_TRUE((GameUI::Instance()->ShownNames() == std::vector<std::string>{"UIInGame"}));
         }
     }
 }
 
 TEST_F(WinAndRefillTest, ExtraTimeForItsPriceGoesToTheCountdownAndPlayResumes) {
-    sg::Node* hud = GameUI::Instance()->node()->AddChild(sg::Node::Create("CountDownUI"));
-    auto* timer = hud->AddComponent<TestTimer>();
+    auto* timer = dynamic_cast<TimeCountDownUI*>(LevelTimer::Find());
+    ASSERT_NE(timer, nullptr);
+    const float before = timer->currentTime;
     Record().coin = 50;
     Manager()->ChangeState(GameStates::Pause);
     auto* panel = GameUI::Instance()->Get<UITimeBooter>();
     ASSERT_EQ(panel->coin, 50);
     ASSERT_TRUE(panel->btnBuy->Press());
-    EXPECT_EQ(timer->added, 15);
+    EXPECT_EQ(timer->currentTime, before + 15);
     EXPECT_EQ(Record().coin, 0);
     EXPECT_EQ(State(), GameStates::Run);
     EXPECT_TRUE(Game().isTouch);
     EXPECT_FALSE(Game().isGamePause);
-    EXPECT_TRUE(GameUI::Instance()->ShownNames().empty());
+    EXPECT_TRUE((GameUI::Instance()->ShownNames() == std::vector<std::string>{"UIInGame"}));
 }
 
 TEST_F(WinAndRefillTest, AHammerBoughtAimsTheBlowAndLeavesTheStockAsItWas) {
@@ -154,12 +149,12 @@ TEST_F(WinAndRefillTest, AHammerBoughtAimsTheBlowAndLeavesTheStockAsItWas) {
     EXPECT_EQ(Record().thunder, 0) << "the hammer bought is the one in use";
     EXPECT_EQ(aims, std::vector<bool>{true});
     EXPECT_EQ(State(), GameStates::Hammer);
-    EXPECT_TRUE(GameUI::Instance()->ShownNames().empty());
+    EXPECT_TRUE((GameUI::Instance()->ShownNames() == std::vector<std::string>{"UIInGame"}));
 }
 
 TEST_F(WinAndRefillTest, AFreezeBoughtStartsOneAtOnce) {
-    sg::Node* hud = GameUI::Instance()->node()->AddChild(sg::Node::Create("CountDownUI"));
-    auto* timer = hud->AddComponent<TestTimer>();
+    auto* timer = dynamic_cast<TimeCountDownUI*>(LevelTimer::Find());
+    ASSERT_NE(timer, nullptr);
     Record().coin = 50;
     Record().freeze = 0;
     Manager()->ChangeState(GameStates::PauseGame);
@@ -169,7 +164,7 @@ TEST_F(WinAndRefillTest, AFreezeBoughtStartsOneAtOnce) {
     ASSERT_TRUE(panel->btnBuy->Press());
     EXPECT_EQ(Record().coin, 0);
     EXPECT_EQ(Record().freeze, panel->countAddFrezzeTime - 1);
-    EXPECT_EQ(timer->freezes, 1);
+    EXPECT_EQ(timer->GetFreezeTimeRemaining(), timer->TimeFreeze()) << "a freeze runs";
     EXPECT_EQ(State(), GameStates::Run);
     EXPECT_TRUE(Game().isTouch);
 }
@@ -202,10 +197,11 @@ TEST_F(WinAndRefillTest, ClosingTheHeartRefillResumesPlayWithHeartsLeftAndLosesW
         Frames(2);
         if (hearts == 2) {
             EXPECT_EQ(State(), GameStates::Run);
-            EXPECT_TRUE(GameUI::Instance()->ShownNames().empty());
+            EXPECT_TRUE((GameUI::Instance()->ShownNames() == std::vector<std::string>{"UIInGame"}));
         } else {
             EXPECT_EQ(State(), GameStates::Lose);
-            EXPECT_EQ(GameUI::Instance()->ShownNames(), std::vector<std::string>{"UILose"});
+            EXPECT_EQ(GameUI::Instance()->ShownNames(),
+                      (std::vector<std::string>{"UIInGame", "UILose"}));
         }
     }
 }

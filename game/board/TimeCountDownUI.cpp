@@ -1,0 +1,100 @@
+// TimeCountDownUI.cpp: the countdown's heart penalty, its frame step, the freeze and the texts.
+#include "game/board/TimeCountDownUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Time.h"
+#include "game/board/GameManager.h"
+#include "game/board/LevelMananger.h"
+#include "game/frame/UserData.h"
+
+namespace slidegate {
+
+std::string TimeCountDownUI::TimerText(float seconds) {
+    const int minutes = static_cast<int>(std::floor(seconds / 60));
+    const int rest = static_cast<int>(std::floor(std::fmod(seconds, 60.f)));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes, rest);
+    return text;
+}
+
+std::string TimeCountDownUI::FreezeText(float seconds) {
+    return std::to_string(static_cast<int>(std::floor(seconds))) + "s";
+}
+
+void TimeCountDownUI::Start() {
+    const int hearts = GameManager::Instance()->userData->currentHearts;
+    const float penalty = hearts == 2 ? 10.f : hearts == 1 ? 20.f : 0.f;
+    totalTime = LevelMananger::Instance()->timeCountDown - penalty;
+    ShowIcon(spNomal);
+    currentTime = totalTime;
+    SetSlider(totalTime);
+    if (timerText) timerText->text = TimerText(currentTime);
+    SetFreezeSlider(timeFreeze);
+    if (timerTextFreeze) timerTextFreeze->text = FreezeText(freezeTimeRemaining);
+    if (freezeObject) freezeObject->SetActive(false);
+}
+
+void TimeCountDownUI::Update() {
+    if (GameManager::Instance()->isGamePause) return;
+    const float dt = static_cast<float>(sg::Time::deltaTime());
+    if (freezeTimeRemaining > 0) {
+        freezeTimeRemaining = std::max(0.f, freezeTimeRemaining - dt);
+        SetFreezeSlider(freezeTimeRemaining);
+        if (timerTextFreeze) timerTextFreeze->text = FreezeText(freezeTimeRemaining);
+        if (freezeTimeRemaining <= 0) {
+            if (freezeObject) freezeObject->SetActive(false);
+            if (bgFreeze) bgFreeze->SetActive(false);
+            if (hitWarning) hitWarning->SetActive(true);
+            ShowIcon(spNomal);
+        }
+        return;
+    }
+    if (currentTime > 0) {
+        currentTime = std::max(0.f, currentTime - dt);
+        const float step = std::max(0.f, dt * totalTime * 0.5f);
+        SetSlider(sliderValue_ + std::clamp(currentTime - sliderValue_, -step, step));
+        if (timerText) timerText->text = TimerText(currentTime);
+        return;
+    }
+    TimeEndGame();
+}
+
+void TimeCountDownUI::ActionChangeFreeze() {
+    freezeTimeRemaining = timeFreeze;
+    if (freezeObject) freezeObject->SetActive(true);
+    if (bgFreeze) bgFreeze->SetActive(true);
+    if (hitWarning) hitWarning->SetActive(false);
+    ShowIcon(iconFreeze);
+    SetFreezeSlider(timeFreeze);
+    if (timerTextFreeze) timerTextFreeze->text = FreezeText(freezeTimeRemaining);
+}
+
+void TimeCountDownUI::Reset() {
+    SetSlider(totalTime);
+    freezeTimeRemaining = 0;
+    currentTime = totalTime;
+    SetFreezeSlider(0);
+}
+
+void TimeCountDownUI::TimeEndGame() {
+    LevelMananger::Instance()->ChangeState(GameStates::Pause);
+}
+
+void TimeCountDownUI::SetSlider(float value) {
+    // The bar's maximum is the total: more time than that shows as a full bar.
+    sliderValue_ = std::clamp(value, 0.f, std::max(totalTime, 0.f));
+    if (timerSlider) timerSlider->fillAmount = totalTime > 0 ? sliderValue_ / totalTime : 0;
+}
+
+void TimeCountDownUI::SetFreezeSlider(float value) {
+    if (timerSliderFreeze) timerSliderFreeze->fillAmount = timeFreeze > 0 ? value / timeFreeze : 0;
+}
+
+void TimeCountDownUI::ShowIcon(const std::string& sprite) {
+    if (icon) icon->sprite = sprite;
+}
+
+}  // namespace slidegate
