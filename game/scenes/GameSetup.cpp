@@ -14,6 +14,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/board/BoardInvariant.h"
 #include "game/board/BoardLayers.h"
+#include "game/board/CameraLerpMoveZoom.h"
+#include "game/board/CameraZoom.h"
 #include "game/board/GameManager.h"
 #include "game/board/HammerInputHandler.h"
 #include "game/board/LevelAsset.h"
@@ -42,12 +45,19 @@
 #include "game/services/NetworkUIHandler.h"
 #include "game/services/QunAnalyticsManager.h"
 #include "game/services/QunFirebaseManager.h"
+#include "game/ui/ButtonUnlock.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/LevelHomeController.h"
+#include "game/ui/LevelItem.h"
 #include "game/ui/PauseButton.h"
 #include "game/ui/ScreenFade.h"
+#include "game/ui/TutorialUseBooter.h"
+#include "game/ui/UIHome.h"
+#include "game/ui/UILevel.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UIPause.h"
 #include "game/ui/UISetting.h"
+#include "game/ui/UIUnLockNewItem.h"
 
 namespace slidegate {
 namespace {
@@ -62,6 +72,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<sg::Image>();
     ComponentRegistry::Register<sg::Text>();
     ComponentRegistry::Register<sg::Button>();
+    ComponentRegistry::Register<sg::GridLayout>();
     ComponentRegistry::Register<DontDestroyOnload>();
     ComponentRegistry::Register<AudioManager>();
     ComponentRegistry::Register<GlobalConfig>();
@@ -73,11 +84,20 @@ void RegisterComponents() {
     ComponentRegistry::Register<Heart>();
     ComponentRegistry::Register<HammerInputHandler>();
     ComponentRegistry::Register<SquarePlayer>();
+    ComponentRegistry::Register<CameraZoom>();
+    ComponentRegistry::Register<CameraLerpMoveZoom>();
     ComponentRegistry::Register<GameUI>();
     // Panels, opened by class name from their templates in GameUI/.
     ComponentRegistry::Register<UILoading>();
     ComponentRegistry::Register<UIPause>();
     ComponentRegistry::Register<UISetting>();
+    ComponentRegistry::Register<UIHome>();
+    ComponentRegistry::Register<UILevel>();
+    ComponentRegistry::Register<LevelItem>();
+    ComponentRegistry::Register<LevelHomeController>();
+    ComponentRegistry::Register<UIUnLockNewItem>();
+    ComponentRegistry::Register<TutorialUseBooter>();
+    ComponentRegistry::Register<ButtonUnlock>();
     ComponentRegistry::Register<PauseButton>();
     ComponentRegistry::Register<EventManager>();
     ComponentRegistry::Register<QunFirebaseManager>();
