@@ -24,7 +24,15 @@ void UIPause::CloseSetting() {
 
 void UIPause::HomeUI() {
     if (AudioManager::instance) AudioManager::instance->ClickButton();
-    if (UIElement* sure = GameUI::Instance()->Get("UISure")) sure->Show();
+    if (UIElement* sure = GameUI::Instance()->Get("UISure")) {
+        sure->Show();
+        return;
+    }
+    // Without the confirmation panel in the build, giving up goes straight home.
+    if (UIElement* home = GameUI::Instance()->Get("UIHome")) {
+        home->Show();
+        Hide();
+    }
 }
 
 }  // namespace slidegate
