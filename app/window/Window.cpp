@@ -36,6 +36,8 @@ std::optional<sg::KeyCode> KeyOf(SDL_Keycode key) {
             return sg::KeyCode::Escape;
         case SDLK_SPACE:
             return sg::KeyCode::Space;
+        case SDLK_p:
+            return sg::KeyCode::P;
         case SDLK_LEFT:
             return sg::KeyCode::Left;
         case SDLK_RIGHT:

@@ -20,7 +20,7 @@ struct Touch {
     Vec2 position;  // screen pixels, origin bottom-left, y up
 };
 
-enum class KeyCode { Escape, Space, Left, Right, Up, Down };
+enum class KeyCode { Escape, Space, Left, Right, Up, Down, P };
 
 struct InputFrame {
     std::vector<Touch> touches;

@@ -17,6 +17,8 @@ class PauseButton : public sg::Component {
     }
 
     void Start() override;
+    /// P on a keyboard pauses a level in play, as the button does.
+    void Update() override;
     void OnPause();
 };
 
