@@ -52,6 +52,7 @@
 #include "game/ui/PauseButton.h"
 #include "game/ui/ScreenFade.h"
 #include "game/ui/TutorialUseBooter.h"
+#include "game/ui/UIContentCarousel.h"
 #include "game/ui/UIHome.h"
 #include "game/ui/UILevel.h"
 #include "game/ui/UILoading.h"
@@ -98,6 +99,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<UIUnLockNewItem>();
     ComponentRegistry::Register<TutorialUseBooter>();
     ComponentRegistry::Register<ButtonUnlock>();
+    ComponentRegistry::Register<UIContentCarousel>();
     ComponentRegistry::Register<PauseButton>();
     ComponentRegistry::Register<EventManager>();
     ComponentRegistry::Register<QunFirebaseManager>();
