@@ -45,9 +45,9 @@ void GridLayout::Rebuild() {
         const int row = startAxis == GridAxis::Horizontal ? i / columns : i % rows;
         rect->SetAnchors({0, 1}, {0, 1});
         rect->pivot = {0.5f, 0.5f};
-        rect->SetSizeDelta(cellSize);
-        rect->SetAnchoredPosition({column * (cellSize.x + spacing.x) + cellSize.x / 2,
-                                   -(row * (cellSize.y + spacing.y) + cellSize.y / 2)});
+        if (sizeChildren) rect->SetSizeDelta(cellSize);
+        rect->SetAnchoredPosition({padding.x + column * (cellSize.x + spacing.x) + cellSize.x / 2,
+                                   -(padding.y + row * (cellSize.y + spacing.y) + cellSize.y / 2)});
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/ui/GameUI.h"
 #include "game/ui/LevelItem.h"
 #include "game/ui/TemplateCopy.h"
+#include "game/ui/UIContentCarousel.h"
 #include "game/ui/UIHome.h"
 
 namespace slidegate {
@@ -39,8 +40,6 @@ void UILevel::Awake() {
     _levelCount = ShippedLevelCount();
     Wire(btn_back, [this] { BackHome(); });
     Wire(_btnAddkey, [this] { AddKey(); });
-    Wire(btnPrev, [this] { ShowPage(page - 1); });
-    Wire(btnNext, [this] { ShowPage(page + 1); });
     SpawnLevelItems();
     RefreshText();
     ShowTitle();
@@ -56,8 +55,11 @@ void UILevel::SpawnLevelItems() {
     const UserData& record = Game::Data->Load<UserData>();
     // Reached: every level won, and any the record has moved past (a skipped or longer run).
     const int furthest = std::min(std::max(record.currentMap, record.mapLevel), _levelCount);
+    const int per = std::max(perPage, 1);
+    sg::Node* pageNode = nullptr;
     for (int i = 0; i < _levelCount; ++i) {
-        sg::Node* copy = BuildCopy(_levelItem, _spawnPoint.get(), "UILevel._levelItem");
+        if (i % per == 0) pageNode = BuildCopy(_page, _spawnPoint.get(), "UILevel._page");
+        sg::Node* copy = BuildCopy(_levelItem, pageNode, "UILevel._levelItem");
         auto* item = copy ? copy->GetComponent<LevelItem>() : nullptr;
         if (!item) continue;
         item->SetLevel(i + 1);
@@ -65,7 +67,12 @@ void UILevel::SpawnLevelItems() {
         item->onPick = [this](int level) { Pick(level); };
         items_.push_back(item);
     }
-    ShowPage(std::min(furthest, std::max(_levelCount - 1, 0)) / std::max(perPage, 1));
+    page = std::min(furthest, std::max(_levelCount - 1, 0)) / per;
+    ShowPageText();
+}
+
+void UILevel::ShowPageText() {
+    if (txtPage) txtPage->text = std::to_string(page + 1) + " / " + std::to_string(PageCount());
 }
 
 int UILevel::PageCount() const {
@@ -73,14 +80,24 @@ int UILevel::PageCount() const {
     return std::max(1, (static_cast<int>(items_.size()) + per - 1) / per);
 }
 
+void UILevel::Update() {
+    if (!carousel || carousel->totalPages <= 0) return;
+    // The carousel counts its pages as it starts: then the list turns to its opening page.
+    if (!opened_) {
+        opened_ = true;
+        ShowPage(page);
+    }
+    page = carousel->currentIndex;
+    ShowPageText();
+}
+
 void UILevel::ShowPage(int index) {
     page = std::clamp(index, 0, PageCount() - 1);
-    const int per = std::max(perPage, 1);
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        items_[i]->node()->SetActive(static_cast<int>(i) / per == page);
-    if (btnPrev) btnPrev->interactable = page > 0;
-    if (btnNext) btnNext->interactable = page < PageCount() - 1;
-    if (txtPage) txtPage->text = std::to_string(page + 1) + " / " + std::to_string(PageCount());
+    if (!carousel || !carousel->content) return;
+    carousel->SetSnapTarget(page);
+    sg::Vec2 at = carousel->content->anchoredPosition();
+    at.x = carousel->targetPosition;
+    carousel->content->SetAnchoredPosition(at);
 }
 
 void UILevel::RefreshText() {

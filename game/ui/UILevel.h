@@ -12,6 +12,7 @@
 namespace slidegate {
 
 class LevelItem;
+class UIContentCarousel;
 
 class UILevel : public Panel<UILevel> {
   public:
@@ -20,9 +21,11 @@ class UILevel : public Panel<UILevel> {
     sg::Ref<sg::Text> _txtKey;
     /// The badge, a node tree in the template format.
     sg::Json _levelItem;
+    /// A page of badges, a node tree in the template format; pages are made under
+    /// `_spawnPoint`, the content of `carousel`.
+    sg::Json _page;
     sg::Ref<sg::Node> _spawnPoint;
-    sg::Ref<sg::Button> btnPrev;
-    sg::Ref<sg::Button> btnNext;
+    sg::Ref<UIContentCarousel> carousel;
     sg::Ref<sg::Text> txtPage;
     sg::Ref<sg::Text> txtTitle;
     /// Shown under the title once every level has been played through.
@@ -32,6 +35,7 @@ class UILevel : public Panel<UILevel> {
     int perPage = 20;
     /// Badges made: one per level file of the build.
     int _levelCount = 0;
+    /// The page the list opens on: the one of the level to play.
     int page = 0;
     /// Shown as the campaign's end (it may be asked before the panel has woken).
     bool campaignComplete = false;
@@ -43,9 +47,9 @@ class UILevel : public Panel<UILevel> {
         v("_btnAddkey", _btnAddkey);
         v("_txtKey", _txtKey);
         v("_levelItem", _levelItem);
+        v("_page", _page);
         v("_spawnPoint", _spawnPoint);
-        v("btnPrev", btnPrev);
-        v("btnNext", btnNext);
+        v("carousel", carousel);
         v("txtPage", txtPage);
         v("txtTitle", txtTitle);
         v("objComplete", objComplete);
@@ -61,12 +65,14 @@ class UILevel : public Panel<UILevel> {
     bool UseBehindPanel() const override { return false; }
 
     void Awake() override;
+    void Update() override;
     void BackHome();
     void AddKey();
     void SpawnLevelItems();
     void RefreshText();
     /// Shows the list as the end of the campaign: every level played, any can be replayed.
     void ShowCampaignComplete();
+    /// Turns to page `index` at once.
     void ShowPage(int index);
     int PageCount() const;
     const std::vector<LevelItem*>& Items() const { return items_; }
@@ -76,8 +82,10 @@ class UILevel : public Panel<UILevel> {
 
   private:
     void ShowTitle();
+    void ShowPageText();
     void Pick(int level);
     std::vector<LevelItem*> items_;
+    bool opened_ = false;
 };
 
 }  // namespace slidegate
