@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
@@ -46,6 +47,7 @@
 #include "game/services/QunAnalyticsManager.h"
 #include "game/services/QunFirebaseManager.h"
 #include "game/ui/ButtonUnlock.h"
+#include "game/ui/DraggableHeader.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/LevelHomeController.h"
 #include "game/ui/LevelItem.h"
@@ -74,6 +76,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<sg::Text>();
     ComponentRegistry::Register<sg::Button>();
     ComponentRegistry::Register<sg::GridLayout>();
+    ComponentRegistry::Register<sg::InputField>();
     ComponentRegistry::Register<DontDestroyOnload>();
     ComponentRegistry::Register<AudioManager>();
     ComponentRegistry::Register<GlobalConfig>();
@@ -100,6 +103,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<TutorialUseBooter>();
     ComponentRegistry::Register<ButtonUnlock>();
     ComponentRegistry::Register<UIContentCarousel>();
+    ComponentRegistry::Register<DraggableHeader>();
     ComponentRegistry::Register<PauseButton>();
     ComponentRegistry::Register<EventManager>();
     ComponentRegistry::Register<QunFirebaseManager>();

@@ -2,9 +2,11 @@
 // start without energy, the home badges' numbers and markers, and the list's badges by progress.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "game/lives/EnergyManager.h"
+#include "game/ui/DraggableHeader.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/LevelHomeController.h"
 #include "game/ui/LevelItem.h"
@@ -117,6 +119,45 @@ TEST_F(HomeTest, ListBadgesFollowTheProgressAndAnOpenOnePlaysItsLevel) {
     EXPECT_EQ(Record().mapLevel, 0);
     EXPECT_EQ(Record().currentMap, 2) << "replaying an old level keeps the progress";
     EXPECT_EQ(Record().Energy, 29);
+}
+
+struct DevJumpTest : HomeTest {
+    void TearDown() override {
+        Game::DevShortcuts = false;
+        HomeTest::TearDown();
+    }
+};
+
+TEST_F(DevJumpTest, OnlyWithDeveloperShortcuts) {
+    PlayRows(rows);
+    ShowHome();
+    // The popup switched itself off: nothing of it is found in the live scene.
+    EXPECT_EQ(sg::Engine::Current().FindObjectOfType<DraggableHeader>(), nullptr);
+}
+
+TEST_F(DevJumpTest, ATypedShippedLevelReloadsOnItAndAnythingElseIsIgnored) {
+    Game::DevShortcuts = true;
+    PlayRows(rows);
+    ShowHome();
+    auto* jump = sg::Engine::Current().FindObjectOfType<DraggableHeader>();
+    ASSERT_TRUE(jump->node()->activeInHierarchy());
+    sg::InputField& field = *jump->input;
+    field.Type("1x2\b");  // digits only; the backspace takes the 2 off
+    EXPECT_EQ(field.text, "1");
+    sg::Ref<LevelMananger> before = Manager();
+    sg::LogCapture log;
+    for (const char* text : {"", "0", "1000"}) {
+        field.text = text;
+        jump->Reload();
+    }
+    EXPECT_FALSE(Reloaded(before, 5));
+    EXPECT_EQ(log.Count("No level 0 to jump to", sg::LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count("No level 1000 to jump to", sg::LogLevel::Warning), 1);
+    field.text = "7";
+    ASSERT_TRUE(jump->btnReload->Press());
+    EXPECT_TRUE(Reloaded(before, 2));
+    EXPECT_EQ(Record().mapLevel, 6);
+    EXPECT_EQ(Record().Energy, 30) << "a developer's jump is free";
 }
 
 TEST(LevelItemState, ByTheFurthestLevelReached) {
