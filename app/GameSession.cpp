@@ -12,6 +12,7 @@
 #include "engine/record/Fields.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/ads/AdsManager.h"
+#include "game/board/GameManager.h"
 #include "game/board/LevelMananger.h"
 #include "game/frame/Game.h"
 #include "game/frame/UserData.h"
@@ -153,7 +154,10 @@ bool LevelPlaced() {
     sg::Engine& engine = sg::Engine::Current();
     if (engine.activeScene().name() != GameScenes::Game) return false;
     auto* manager = engine.FindObjectOfType<LevelMananger>();
-    return manager && manager->level;
+    if (manager && manager->level) return true;
+    // Past the last level the game waits on the campaign's end instead of a board.
+    auto* game = engine.FindObjectOfType<GameManager>();
+    return game && game->campaignComplete;
 }
 
 bool GameSession::Boot() {

@@ -77,7 +77,8 @@ class GameSession {
     std::unique_ptr<LogFile> log_;
 };
 
-/// True when the active scene's level has been placed.
+/// True when the active scene's level has been placed, or the end of the campaign shows in
+/// its place.
 bool LevelPlaced();
 
 }  // namespace slidegate

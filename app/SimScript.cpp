@@ -88,8 +88,9 @@ bool ParseSimScript(const std::string& text, const std::string& source, SimScrip
             if (n != 1 || c.args[0].find('.') == std::string::npos)
                 return fail("press PANEL.BUTTON");
         } else if (c.name == "key") {
-            if (n != 2 || c.args[0] != "up" || (c.args[1] != "escape" && c.args[1] != "space"))
-                return fail("key up escape | key up space");
+            if (n != 2 || c.args[0] != "up" ||
+                (c.args[1] != "escape" && c.args[1] != "space" && c.args[1] != "p"))
+                return fail("key up escape | key up space | key up p");
         } else if (c.name == "pause" || c.name == "resume" || c.name == "quit") {
             if (n != 0) return fail(c.name + " takes nothing");
         } else if (c.name == "clock") {

@@ -38,10 +38,16 @@ void InputFeeder::KeyReleased(sg::KeyCode key) {
     keys_.push_back(key);
 }
 
+void InputFeeder::Typed(const std::string& text) {
+    typed_ += text;
+}
+
 sg::InputFrame InputFeeder::NextFrame() {
     sg::InputFrame frame;
     frame.keysReleased = std::move(keys_);
     keys_.clear();
+    frame.typedText = std::move(typed_);
+    typed_.clear();
     if (!steps_.empty()) {
         const Step step = steps_.front();
         steps_.pop_front();

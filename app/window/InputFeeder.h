@@ -24,6 +24,8 @@ class InputFeeder {
     void Swipe(sg::Vec2 direction, sg::Vec2 from);
 
     void KeyReleased(sg::KeyCode key);
+    /// Text typed (a backspace as '\b'), for the focused input field.
+    void Typed(const std::string& text);
 
     /// The next frame's input: at most one phase of touch 0 (moves that came in between
     /// frames are merged), Stationary on every frame it is held without moving.
@@ -38,6 +40,7 @@ class InputFeeder {
 
     std::deque<Step> steps_;
     std::vector<sg::KeyCode> keys_;
+    std::string typed_;
     bool mouseHeld_ = false;
     bool touchDown_ = false;  // as the frames handed out so far have it
     bool touchIsPointer_ = false;

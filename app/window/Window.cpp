@@ -36,6 +36,8 @@ std::optional<sg::KeyCode> KeyOf(SDL_Keycode key) {
             return sg::KeyCode::Escape;
         case SDLK_SPACE:
             return sg::KeyCode::Space;
+        case SDLK_p:
+            return sg::KeyCode::P;
         case SDLK_LEFT:
             return sg::KeyCode::Left;
         case SDLK_RIGHT:
@@ -123,7 +125,11 @@ Window::Events Window::Poll(InputFeeder& feeder) {
                 if (e.button.button == SDL_BUTTON_LEFT)
                     feeder.PointerUp(ToScreen(e.button.x, e.button.y));
                 break;
+            case SDL_TEXTINPUT:
+                feeder.Typed(e.text.text);
+                break;
             case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_BACKSPACE) feeder.Typed("\b");
                 if (e.key.repeat == 0)
                     if (const sg::Vec2 d = SwipeOf(e.key.keysym.sym); d != sg::Vec2{})
                         feeder.Swipe(d, {letterbox_.width / 2.f, letterbox_.height / 2.f});

@@ -60,6 +60,10 @@ bool Input::GetMouseButtonUp(int button) {
 Vec2 Input::mousePosition() {
     return Current().PointerPosition();
 }
+const std::string& Input::inputString() {
+    return Current().TypedText();
+}
+
 bool Input::GetKeyUp(KeyCode key) {
     return Current().KeyReleased(key);
 }

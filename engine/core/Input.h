@@ -20,13 +20,15 @@ struct Touch {
     Vec2 position;  // screen pixels, origin bottom-left, y up
 };
 
-enum class KeyCode { Escape, Space, Left, Right, Up, Down };
+enum class KeyCode { Escape, Space, Left, Right, Up, Down, P };
 
 struct InputFrame {
     std::vector<Touch> touches;
     bool pointerDown = false;  // primary pointer held this frame
     Vec2 pointerPosition;
     std::vector<KeyCode> keysReleased;
+    /// Characters typed this frame, in order; '\b' for a backspace.
+    std::string typedText;
 };
 
 class InputState {
@@ -42,6 +44,7 @@ class InputState {
     bool PointerReleasedThisFrame() const { return !current_.pointerDown && previousPointerDown_; }
     Vec2 PointerPosition() const { return current_.pointerPosition; }
     bool KeyReleased(KeyCode key) const;
+    const std::string& TypedText() const { return current_.typedText; }
 
   private:
     InputFrame next_;
@@ -60,6 +63,8 @@ class Input {
     static bool GetMouseButtonUp(int button);
     static Vec2 mousePosition();
     static bool GetKeyUp(KeyCode key);
+    /// What was typed this frame ('\b' for a backspace).
+    static const std::string& inputString();
 };
 
 }  // namespace sg

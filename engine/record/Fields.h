@@ -36,7 +36,7 @@ class JsonWriter {
     template <class T>
     static Json Write(const T& value) {
         if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
-                      std::is_same_v<T, std::string>) {
+                      std::is_same_v<T, std::string> || std::is_same_v<T, Json>) {
             return value;
         } else if constexpr (std::is_enum_v<T>) {
             return static_cast<std::underlying_type_t<T>>(value);
@@ -105,6 +105,8 @@ class JsonReader {
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) return false;
             value = j.get<std::string>();
+        } else if constexpr (std::is_same_v<T, Json>) {
+            value = j;  // kept as written, e.g. a node tree a component copies later
         } else if constexpr (requires { value.push_back(typename T::value_type{}); }) {
             if (!j.is_array()) return false;
             T items;

@@ -1,5 +1,6 @@
 // PointerEvents.h: turns primary-pointer presses into button clicks: a press and a release on
-// the same topmost widget's button is a click.
+// the same topmost widget's button is a click, and a held pointer that moves drags the nearest
+// drag handler under it.
 #pragma once
 
 #include "engine/core/Engine.h"
@@ -21,8 +22,17 @@ class PointerEvents : public EngineSystem {
     /// world under it should not see the press.
     static bool IsOverInterface(Vec2 screenPoint);
 
+    /// Pixels the held pointer moves before a press becomes a drag (and no longer clicks).
+    static constexpr float kDragThreshold = 10;
+
   private:
+    void FollowDrag(const InputState& input);
+
     Ref<Button> pressed_;
+    Ref<Component> dragTarget_;
+    Vec2 pressAt_;
+    Vec2 lastAt_;
+    bool dragging_ = false;
 };
 
 }  // namespace sg

@@ -13,6 +13,9 @@
 #include "game/lives/EnergyManager.h"
 #include "game/lives/HeartManager.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/UIHome.h"
+#include "game/ui/UILevel.h"
+#include "game/ui/UIUnLockNewItem.h"
 
 namespace slidegate {
 
@@ -59,6 +62,12 @@ bool GameManager::PlaceLevel(int number) {
 void GameManager::SpawnMap() {
     SDKBridge::ShowBanner();
     const int level = userData->mapLevel + 1;
+    // A record past the last level of the build: the campaign is over, and its progress is
+    // kept so levels added later carry on from there.
+    if (level > 1 && !UIHome::LevelExists(level)) {
+        ShowCampaignComplete(level);
+        return;
+    }
     sg::Log::Info("Đang Level: " + std::to_string(level));
     if (userData->IsFirstTimePlayingCurrentLevel) {
         userData->IsFirstTimePlayingCurrentLevel = false;
@@ -75,6 +84,13 @@ void GameManager::SpawnMap() {
         userData->notReload = false;
         _notReload = false;
     }
+}
+
+void GameManager::ShowCampaignComplete(int level) {
+    campaignComplete = true;
+    isTouch = false;
+    sg::Log::Info("Campaign complete: no level " + std::to_string(level) + " to play");
+    if (auto* list = GameUI::Instance()->Get<UILevel>()) list->ShowCampaignComplete();
 }
 
 void GameManager::SpawnMapTest(int level) {
@@ -101,8 +117,11 @@ bool GameManager::TryShowUnlock(int currentLevel) {
     return false;
 }
 
-void GameManager::ShowPopup(const UnlockData&) {
-    if (UIElement* popup = GameUI::Instance()->Get("UIUnLockNewItem")) popup->Show();
+void GameManager::ShowPopup(const UnlockData& data) {
+    auto* popup = GameUI::Instance()->Get<UIUnLockNewItem>();
+    if (!popup) return;
+    popup->SetUp(data);
+    popup->Show();
 }
 
 void GameManager::LevelUp() {

@@ -27,6 +27,9 @@ class GameManager : public Singleton<GameManager> {
     sg::Ref<sg::Node> SquareHammer;
     bool isTouch = true;
     bool isGamePause = false;
+    /// The record is past the last level of the build: no level was placed, the level list
+    /// shows instead.
+    bool campaignComplete = false;
     std::vector<UnlockData> unlockDatas;
 
     sg::Event<bool> OnBooterHammer;
@@ -49,6 +52,8 @@ class GameManager : public Singleton<GameManager> {
 
     void SpawnMap();
     void SpawnMapTest(int level);
+    /// Shows the end of the campaign in place of level `level`, which the build lacks.
+    void ShowCampaignComplete(int level);
     bool TryShowUnlock(int currentLevel);
     void ShowPopup(const UnlockData& data);
     void LevelUp();

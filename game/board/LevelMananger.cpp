@@ -20,8 +20,11 @@ void ShowPanel(std::string_view panelClass) {
 
 void LevelMananger::InitData() {
     level = node()->GetComponentInChildren<Level>();
-    ChangeState(GameStates::Start);
+    // A new-item popup opened by the level's creation step has paused it already: the level
+    // stays paused until the popup lets it run.
+    if (_state != GameStates::PauseGame) ChangeState(GameStates::Start);
     if (!level) {
+        if (GameManager::Instance()->campaignComplete) return;  // nothing left to place
         sg::Log::Error("LevelMananger: no level was placed under " + node()->name);
         return;
     }

@@ -15,7 +15,9 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
@@ -31,6 +33,8 @@
 #include "game/audio/AudioManager.h"
 #include "game/board/BoardInvariant.h"
 #include "game/board/BoardLayers.h"
+#include "game/board/CameraLerpMoveZoom.h"
+#include "game/board/CameraZoom.h"
 #include "game/board/GameManager.h"
 #include "game/board/HammerInputHandler.h"
 #include "game/board/LevelAsset.h"
@@ -49,17 +53,25 @@
 #include "game/services/NetworkUIHandler.h"
 #include "game/services/QunAnalyticsManager.h"
 #include "game/services/QunFirebaseManager.h"
+#include "game/ui/ButtonUnlock.h"
 #include "game/ui/BuyGoldAds.h"
+#include "game/ui/DraggableHeader.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/HeartUI.h"
 #include "game/ui/LayoutHearts.h"
+#include "game/ui/LevelHomeController.h"
+#include "game/ui/LevelItem.h"
 #include "game/ui/ScreenFade.h"
 #include "game/ui/TimedNotice.h"
 #include "game/ui/TouchNotiDerHeart.h"
 #include "game/ui/TouchNotifi.h"
+#include "game/ui/TutorialUseBooter.h"
+#include "game/ui/UIContentCarousel.h"
 #include "game/ui/UIEndHeart.h"
 #include "game/ui/UIHint.h"
+#include "game/ui/UIHome.h"
 #include "game/ui/UIInGame.h"
+#include "game/ui/UILevel.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UILose.h"
 #include "game/ui/UIPause.h"
@@ -73,6 +85,7 @@
 #include "game/ui/UISure.h"
 #include "game/ui/UITimeBooter.h"
 #include "game/ui/UITutorial.h"
+#include "game/ui/UIUnLockNewItem.h"
 #include "game/ui/UIUnlockHeart.h"
 #include "game/ui/UIWin.h"
 #include "game/ui/UiNoti.h"
@@ -92,6 +105,8 @@ void RegisterComponents() {
     ComponentRegistry::Register<sg::Text>();
     ComponentRegistry::Register<sg::Button>();
     ComponentRegistry::Register<sg::SkeletonAnimation>();
+    ComponentRegistry::Register<sg::GridLayout>();
+    ComponentRegistry::Register<sg::InputField>();
     ComponentRegistry::Register<DontDestroyOnload>();
     ComponentRegistry::Register<AudioManager>();
     ComponentRegistry::Register<GlobalConfig>();
@@ -103,6 +118,8 @@ void RegisterComponents() {
     ComponentRegistry::Register<Heart>();
     ComponentRegistry::Register<HammerInputHandler>();
     ComponentRegistry::Register<SquarePlayer>();
+    ComponentRegistry::Register<CameraZoom>();
+    ComponentRegistry::Register<CameraLerpMoveZoom>();
     ComponentRegistry::Register<GameUI>();
     // Panels, opened by class name from their templates in GameUI/.
     ComponentRegistry::Register<UILoading>();
@@ -134,6 +151,15 @@ void RegisterComponents() {
     ComponentRegistry::Register<TouchNotiDerHeart>();
     ComponentRegistry::Register<TouchNotifi>();
     ComponentRegistry::Register<TimedNotice>();
+    ComponentRegistry::Register<UIHome>();
+    ComponentRegistry::Register<UILevel>();
+    ComponentRegistry::Register<LevelItem>();
+    ComponentRegistry::Register<LevelHomeController>();
+    ComponentRegistry::Register<UIUnLockNewItem>();
+    ComponentRegistry::Register<TutorialUseBooter>();
+    ComponentRegistry::Register<ButtonUnlock>();
+    ComponentRegistry::Register<UIContentCarousel>();
+    ComponentRegistry::Register<DraggableHeader>();
     ComponentRegistry::Register<EventManager>();
     ComponentRegistry::Register<QunFirebaseManager>();
     ComponentRegistry::Register<QunAnalyticsManager>();

@@ -79,7 +79,14 @@ UIElement* GameUI::Get(std::string_view panelClass) {
     sg::Node* copy = built.get();
     node()->AddChild(std::move(built));
     SetParent(copy, node());
-    // The copy registered itself as it woke; a template of another class finds nothing here.
+    // The copy registered itself as it woke. One made while the scene is still waking (asked
+    // for by a creation step, before this registry's node woke) wakes with the scene: it is
+    // registered now so it can be shown at once. A template of another class finds nothing.
+    if (!Elements.contains(panelClass))
+        for (const auto& component : copy->components())
+            if (auto* element = dynamic_cast<UIElement*>(component.get());
+                element && element->ClassName() == panelClass)
+                Register(element);
     auto it = Elements.find(panelClass);
     return it != Elements.end() && it->second->node() == copy ? it->second : nullptr;
 }

@@ -2,6 +2,7 @@
 // pause and restart turned into actions on the level and the hearts.
 #include "game/ui/UIInGame.h"
 
+#include "engine/core/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/board/GameManager.h"
@@ -87,6 +88,7 @@ void UIInGame::OnDestroy() {
 
 void UIInGame::Update() {
     if (!user_) return;
+    if (sg::Input::GetKeyUp(sg::KeyCode::P) && InPlayWithNothingOnTop()) UIPause();
     RefreshLooks();
     RefreshTextUIInGame();
     if (timeCountDownUI && timeCountDownUI->GetFreezeTimeRemaining() <= 0 && btnFreeze)
@@ -171,6 +173,17 @@ void UIInGame::UIAddHearts() {
     SetActive(hitObject, false);
     ShowBanner(iconAddHeart, "REFILL YOUR HEART", "Refill all your hearts");
     RefreshTextUIInGame();
+}
+
+bool UIInGame::InPlayWithNothingOnTop() const {
+    // The P key pauses like the pause button, but only a level in play with no panel or popup
+    // over the HUD.
+    const GameStates state = LevelMananger::Instance()->_state;
+    if (!GameManager::Instance()->isTouch ||
+        (state != GameStates::Start && state != GameStates::Run))
+        return false;
+    const std::vector<std::string> shown = GameUI::Instance()->ShownNames();
+    return shown.size() == 1 && shown.front() == "UIInGame";
 }
 
 void UIInGame::UIPause() {

@@ -114,6 +114,7 @@ class UIInGame : public Panel<UIInGame>, public KeyCountView {
     sg::Node* NotiOutOfHeart() const { return notiOutOfHeart.get(); }
 
   private:
+    bool InPlayWithNothingOnTop() const;
     void ShowBanner(const std::string& icon, const char* title, const char* description);
     void RefreshLooks();
 

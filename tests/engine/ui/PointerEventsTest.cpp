@@ -1,9 +1,11 @@
-// Pointer presses reach the topmost widget's button: press and release on it is one click.
+// Pointer presses reach the topmost widget's button: press and release on it is one click; a
+// held pointer that moves drags the nearest drag handler and no longer clicks.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DragHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +14,21 @@
 using namespace sg;
 
 namespace {
+
+// Records what a drag handler is told.
+class Recorder : public Component, public DragHandler {
+  public:
+    std::vector<std::string> calls;
+    Vec2 endDelta, endAt;
+    void OnPointerDown(const PointerEventData&) override { calls.push_back("down"); }
+    void OnBeginDrag(const PointerEventData&) override { calls.push_back("begin"); }
+    void OnDrag(const PointerEventData&) override { calls.push_back("drag"); }
+    void OnEndDrag(const PointerEventData& data) override {
+        calls.push_back("end");
+        endDelta = data.delta;
+        endAt = data.position;
+    }
+};
 
 struct PointerEventsTest : ::testing::Test {
     Engine engine{WallClock::Virtual(0)};
@@ -91,4 +108,23 @@ TEST_F(PointerEventsTest, AWidgetOnTopTakesThePressAwayFromTheButton) {
     Tap(kCentre);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(PointerEvents::ButtonAt(kCentre), nullptr);
+}
+
+TEST_F(PointerEventsTest, AMovingPressDragsTheHandlerAboveTheButtonAndDoesNotClick) {
+    auto* recorder = button->node()->parent()->AddComponent<Recorder>();
+    // Under the drag threshold it is still a tap.
+    Pointer(true, kCentre);
+    Pointer(true, kCentre + Vec2{5, 0});
+    Pointer(false, kCentre + Vec2{5, 0});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(recorder->calls, std::vector<std::string>{"down"});
+    recorder->calls.clear();
+    Pointer(true, kCentre);
+    Pointer(true, kCentre + Vec2{-30, 0});
+    Pointer(true, kCentre + Vec2{-60, 0});
+    Pointer(false, kCentre + Vec2{-60, 0});  // released at rest
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"down", "begin", "drag", "drag", "end"}));
+    EXPECT_EQ(recorder->endDelta, (Vec2{0, 0}));
+    EXPECT_EQ(recorder->endAt, (kCentre + Vec2{-60, 0}));
 }

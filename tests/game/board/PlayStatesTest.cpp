@@ -114,19 +114,8 @@ TEST_F(BoardFixture, AMissingLevelIsLoggedAndNothingIsPlaced) {
     EXPECT_FALSE(Manager()->level);
 }
 
-namespace {
-// A stand-in for the new-item popup, so the level start has a panel to show.
-class UIUnLockNewItem : public UIElement {
-  public:
-    bool ManualHide() const override { return true; }
-    bool DestroyOnHide() const override { return true; }
-    bool UseBehindPanel() const override { return false; }
-};
-}  // namespace
-
 TEST_F(BoardFixture, OneUnlockPopupPerLevelStartAndOncePerItem) {
     PlayRows(kOneBlock);
-    engine->activeScene().CreateRoot("popup")->AddComponent<UIUnLockNewItem>();
     EXPECT_FALSE(Game().TryShowUnlock(2));  // nothing unlocks at level 2
     EXPECT_TRUE(Game().TryShowUnlock(3));   // the refill-hearts booster
     EXPECT_EQ((*Manager())._state, GameStates::PauseGame);

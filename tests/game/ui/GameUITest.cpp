@@ -223,10 +223,9 @@ TEST_F(GameUITest, TheSettingsPanelAppliesTheRecordsSwitchesAsItOpens) {
     EXPECT_EQ(fields.Report()["btn_music"]["sprite"], "music_off");
     EXPECT_EQ(fields.Report()["btn_sound"]["sprite"], "sound_on");
 
-    // Closing leads home (no home screen in this build) and ends the panel: the next opening
-    // reads the record afresh.
+    // Closing leads home and ends the panel: the next opening reads the record afresh.
     fields.Button("btn_close")->Press();
-    EXPECT_EQ(ui->ActiveCount(), 0);
+    EXPECT_EQ(ui->ShownNames(), std::vector<std::string>{"UIHome"});
     Game::Data->Load<UserData>().musicOn = true;
     Shown("UISetting");
     Frames(1);

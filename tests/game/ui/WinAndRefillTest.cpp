@@ -11,7 +11,7 @@
 #include "game/board/TimeCountDownUI.h"
 #include "game/lives/HeartManager.h"
 #include "game/ui/GameUI.h"
-#include "game/ui/KeyCountView.h"
+#include "game/ui/UILevel.h"
 #include "game/ui/UIRefillHeart.h"
 #include "game/ui/UIRefillThunder.h"
 #include "game/ui/UIStoreKey.h"
@@ -23,20 +23,6 @@
 using namespace slidegate;
 
 namespace {
-
-// A home panel that counts its key redraws; the registry knows it by its class name.
-class UIHome : public Panel<UIHome>, public KeyCountView {
-  public:
-    int redraws = 0;
-    template <class V>
-    void Fields(V& v) {
-        ElementFields(v);
-    }
-    bool ManualHide() const override { return true; }
-    bool DestroyOnHide() const override { return false; }
-    bool UseBehindPanel() const override { return false; }
-    void RefreshKeyText() override { ++redraws; }
-};
 
 struct WinAndRefillTest : scenetest::GameSceneFixture {
     void SetUp() override {
@@ -170,19 +156,19 @@ TEST_F(WinAndRefillTest, AFreezeBoughtStartsOneAtOnce) {
 }
 
 TEST_F(WinAndRefillTest, KeysAddedAndTakenBackRedrawEveryKeyCountShown) {
-    sg::Node* node = GameUI::Instance()->node()->AddChild(sg::Node::Create("UIHome"));
-    auto* home = node->AddComponent<UIHome>();
+    auto* list = GameUI::Instance()->Get<UILevel>();
+    ASSERT_NE(list, nullptr);
     auto* keys = dynamic_cast<UIStoreKey*>(GameUI::Instance()->Get("UIStoreKey"));
     ASSERT_NE(keys, nullptr);
     keys->Show();
     Record().heart = 0;
     ASSERT_TRUE(keys->_btnGetKey->Press());
     EXPECT_EQ(Record().heart, 1);
-    EXPECT_EQ(home->redraws, 1);
+    EXPECT_EQ(list->_txtKey->text, "1");
     ASSERT_TRUE(keys->_btnSubKey->Press());
     ASSERT_TRUE(keys->_btnSubKey->Press());
     EXPECT_EQ(Record().heart, 0) << "never below none";
-    EXPECT_EQ(home->redraws, 3);
+    EXPECT_EQ(list->_txtKey->text, "0");
 }
 
 TEST_F(WinAndRefillTest, ClosingTheHeartRefillResumesPlayWithHeartsLeftAndLosesWithNone) {
