@@ -57,7 +57,7 @@ class GameSession {
     SessionOptions options_;
     std::filesystem::path dataDir_;
     bool temporary_ = false;
-    std::unique_ptr<sg::SqliteStore> store_;
+    std::unique_ptr<sg::KeyValueStore> store_;
     std::unique_ptr<sg::Engine> engine_;
 };
 
