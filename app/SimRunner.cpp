@@ -2,6 +2,7 @@
 #include "app/SimRunner.h"
 
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -326,6 +327,8 @@ bool ReadScript(const std::string& source, std::string& text) {
         text = in.str();
         return true;
     }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(source, ec)) return false;
     std::ifstream file(source);
     if (!file) return false;
     std::stringstream in;
@@ -341,7 +344,8 @@ int RunSim(const SimOptions& options) {
     if (!options.script.empty()) {
         std::string text, error;
         if (!ReadScript(options.script, text)) {
-            std::cerr << "slidegate sim: cannot read the script " << options.script << "\n";
+            std::cerr << "slidegate sim: cannot read the script " << options.script
+                      << " (it must be a readable file, or - for standard input)\n";
             return 2;
         }
         if (!ParseSimScript(text, options.script, script, error)) {

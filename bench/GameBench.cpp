@@ -1,10 +1,13 @@
 // GameBench.cpp: the game's own work per frame on a board at rest and while sliding, and the
-// cost of restarting a level (a scene reload), measured in the real game on a virtual clock.
+// cost of restarting a level (a scene reload) and of a progress save, measured in the real game on
+// a virtual clock.
 #include <benchmark/benchmark.h>
 
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
 #include "game/board/LevelMananger.h"
+#include "game/frame/Game.h"
+#include "game/frame/UserData.h"
 
 namespace {
 
@@ -60,6 +63,19 @@ void BM_LevelRestart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelRestart);
+
+/// The save made at the end of a frame in which coins changed: the record and its last good
+/// copy, each committed and synced to the data folder's disk.
+void BM_ProgressSave(benchmark::State& state) {
+    slidegate::GameSession session(Options(5));
+    BootQuietly(session);
+    auto& user = slidegate::Game::Data->Load<slidegate::UserData>();
+    for (auto _ : state) {
+        user.coin += 1;
+        slidegate::Game::Data->SaveChanged();
+    }
+}
+BENCHMARK(BM_ProgressSave)->UseRealTime();
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// SqliteStore.cpp: prepared statements over one table; every Set is its own transaction,
-// synced, so a write that returned survives the process being killed (and power loss).
+// SqliteStore.cpp: prepared statements over one table; every Set is its own transaction in
+// the write-ahead log, so a write that returned survives the process being killed.
 // A failed read is an error, never an absent value, and a damaged file is kept aside.
 #include "engine/store/SqliteStore.h"
 
@@ -42,14 +42,32 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, int busyMilliseconds
         if (std::filesystem::is_regular_file(file_, ec) &&
             std::filesystem::file_size(file_, ec) == 0)
             KeepAside();
-        Open();
-        if (Damaged()) {
+        Open(false);
+        int health = Check();
+        const int primary = health & 0xff;
+        const std::filesystem::path log = file_.string() + "-wal";
+        if ((primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_IOERR) &&
+            (!std::filesystem::exists(log, ec) || std::filesystem::file_size(log, ec) == 0)) {
+            // On a read-only or full disk the write-ahead log's index cannot be made: with no
+            // log waiting to be merged, the file as it stands is the whole store, so it is
+            // read as it is; every write then fails and says so.
+            Close();
+            Open(true);
+            health = Check();
+        }
+        if (IsDamage(health)) {
             Close();
             KeepAside();
-            Open();
+            Open(false);
+        } else if (health != SQLITE_OK) {
+            Fail("cannot be read");
         }
-        Exec("PRAGMA journal_mode=DELETE");
-        Exec("PRAGMA synchronous=FULL");
+        // The write-ahead log makes a save one append, with no wait for the disk; a write
+        // that returned survives the process being killed, and the file stays sound through
+        // a power cut (the last saves may then be lost). A store that cannot switch (on a
+        // read-only disk) keeps its journal.
+        sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        Exec("PRAGMA synchronous=NORMAL");
         Exec(
             "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
             "type INTEGER NOT NULL, value) WITHOUT ROWID");
@@ -73,10 +91,11 @@ SqliteStore::~SqliteStore() {
     Close();
 }
 
-void SqliteStore::Open() {
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
-        Fail("cannot open it");
+void SqliteStore::Open(bool readOnly) {
+    const std::string name = readOnly ? "file:" + file_.string() + "?immutable=1" : file_.string();
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) Fail("cannot open it");
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, busyMilliseconds_);
 }
@@ -90,20 +109,16 @@ void SqliteStore::Close() {
     db_ = nullptr;
 }
 
-bool SqliteStore::Damaged() {
+int SqliteStore::Check() {
     sqlite3_stmt* check = nullptr;
     int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(check);
-    bool damaged = IsDamage(rc);
     if (rc == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        damaged = !text || std::string(text) != "ok";
-    } else if (!damaged) {
-        sqlite3_finalize(check);
-        Fail("cannot be read");
+        rc = text && std::string(text) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
     }
     sqlite3_finalize(check);
-    return damaged;
+    return rc;
 }
 
 void SqliteStore::KeepAside() {
@@ -114,10 +129,12 @@ void SqliteStore::KeepAside() {
     std::error_code ec;
     std::filesystem::rename(file_, aside, ec);
     if (ec) Fail("is damaged and cannot be moved aside to " + aside.string() + ": " + ec.message());
-    // A journal left by the damaged file must not be played back into the fresh one.
-    const std::filesystem::path journal = file_.string() + "-journal";
-    if (std::filesystem::exists(journal, ec))
-        std::filesystem::rename(journal, aside.string() + "-journal", ec);
+    // A journal or log left by the damaged file must not be played back into the fresh one.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::filesystem::path companion = file_.string() + suffix;
+        if (std::filesystem::exists(companion, ec))
+            std::filesystem::rename(companion, aside.string() + suffix, ec);
+    }
     keptAside_ = aside;
     Log::Warning("The store " + file_.string() + " was damaged; it is kept as " + aside.string() +
                  " and a fresh store was started (saved progress comes back only from a "

@@ -36,10 +36,11 @@ class SqliteStore final : public KeyValueStore {
     const std::filesystem::path& keptAside() const { return keptAside_; }
 
   private:
-    void Open();
+    /// Opens the file; `readOnly` reads it as it stands on a disk that cannot be written.
+    void Open(bool readOnly);
     void Close();
-    /// True when the opened file is not a sound database.
-    bool Damaged();
+    /// SQLITE_OK for a sound file; a damage code (not a database, corrupt) or another error.
+    int Check();
     void KeepAside();
     void Exec(const char* sql);
     /// Throws StoreError naming the file, `what` and SQLite's reason; resets `statement`.

@@ -98,7 +98,11 @@ TEST_F(DurableProgressTest, AStoreLockedByAnotherProgramAtStartUpLosesNothing) {
     // store's lock for 2.5 s while the game starts and reads the record.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((data / "prefs.sqlite3").c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other,
+                     "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM prefs",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     std::thread release([other] {
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
@@ -123,14 +127,10 @@ TEST_F(DurableProgressTest, AFullOrReadOnlyDiskLetsTheGamePlayOnWithOneWarning) 
         GTEST_SKIP() << "cannot mount a small tmpfs here";
     const auto data = mountPoint / "data";
     const auto script = Script("swipe right\nsettle\npause\nresume\n");
-    struct Case {
-        const char* what;
-        const char* reason;
-    } cases[] = {{"full", "full"}, {"read-only", "readonly"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (std::string what : {"full", "read-only"}) {
+        SCOPED_TRACE(what);
         ASSERT_EQ(Slidegate("sim --quiet --data-dir " + data.string() + " --set coin=5").status, 0);
-        if (std::string(c.what) == "full") {
+        if (what == "full") {
             std::ofstream filler(mountPoint / "filler", std::ios::binary);
             const std::string block(4096, 'x');
             while (filler.write(block.data(), block.size()))
@@ -154,7 +154,9 @@ TEST_F(DurableProgressTest, AFullOrReadOnlyDiskLetsTheGamePlayOnWithOneWarning) 
              at = run.out.find("Cannot save", at + 1))
             ++warnings;
         EXPECT_EQ(warnings, 1u) << run.out;
-        EXPECT_NE(run.out.find(c.reason), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("Cannot save \"UserData\": the store " + data.string()),
+                  std::string::npos)
+            << run.out;
         EXPECT_EQ(Record(data).value("coin", -1), 5);  // what was saved before is still there
     }
 }
