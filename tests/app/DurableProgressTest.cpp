@@ -44,9 +44,15 @@ struct DurableProgressTest : ::testing::Test {
     }
 };
 
-/// Runs `slidegate sim --trace` and kills it with SIGKILL as soon as a trace line contains
-/// `mark`; returns whether the mark was seen.
-bool KillAt(const std::string& args, const std::string& mark) {
+/// The frame number of a trace line, or -1.
+long FrameOf(const std::string& line) {
+    const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+    return event.is_object() ? event.value("f", -1L) : -1;
+}
+
+/// Runs `slidegate sim --trace` and kills it with SIGKILL at the first trace line of a frame
+/// after the one whose line contains `mark`; returns whether that moment came.
+bool KillAfter(const std::string& args, const std::string& mark) {
     int out[2];
     if (pipe(out) != 0) return false;
     const pid_t child = fork();
@@ -59,20 +65,29 @@ bool KillAt(const std::string& args, const std::string& mark) {
         _exit(127);
     }
     close(out[1]);
-    std::string seen;
+    std::string pending;
     char buffer[4096];
-    bool found = false;
-    while (!found) {
+    long markFrame = -1;
+    bool killed = false;
+    while (!killed) {
         const ssize_t n = read(out[0], buffer, sizeof buffer);
         if (n <= 0) break;
-        seen.append(buffer, static_cast<size_t>(n));
-        found = seen.find(mark) != std::string::npos;
+        pending.append(buffer, static_cast<size_t>(n));
+        for (size_t end; !killed && (end = pending.find('\n')) != std::string::npos;) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (markFrame < 0 && line.find(mark) != std::string::npos) markFrame = FrameOf(line);
+            if (markFrame >= 0 && FrameOf(line) > markFrame) {
+                kill(child, SIGKILL);
+                killed = true;
+            }
+        }
     }
     kill(child, SIGKILL);
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return found;
+    return killed;
 }
 
 }  // namespace
@@ -80,9 +95,9 @@ bool KillAt(const std::string& args, const std::string& mark) {
 TEST_F(DurableProgressTest, ASigkillRightAfterAWinKeepsTheWin) {
     const auto data = dir / "data";
     const auto script = Script("swipe right\nsettle\nwait 600\n");
-    ASSERT_TRUE(
-        KillAt("--data-dir " + data.string() + " --set tutorial=false --script " + script.string(),
-               R"("to":"End")"));
+    ASSERT_TRUE(KillAfter(
+        "--data-dir " + data.string() + " --set tutorial=false --script " + script.string(),
+        R"("to":"End")"));
     const nlohmann::json record = Record(data);
     EXPECT_EQ(record["mapLevel"], 1);
     EXPECT_EQ(record["currentMap"], 1);
