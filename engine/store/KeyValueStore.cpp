@@ -64,6 +64,7 @@ KeyValueStore& Active() {
 
 bool gWriteFailing = false;
 bool gReadFailing = false;
+std::string gProblem;
 
 /// Reads through `read`, giving `fallback` when the store cannot be read, with a warning
 /// the first time in a row.
@@ -89,9 +90,13 @@ bool Write(std::string_view key, const StoredValue& value) {
             Log::Warning("Cannot save \"" + std::string(key) + "\": " + e.what() +
                          "; the game plays on and tries again at the next save");
         gWriteFailing = true;
+        gProblem = "Progress cannot be saved right now (see the log)";
         return false;
     }
-    if (gWriteFailing) Log::Info("Saving works again");
+    if (gWriteFailing) {
+        Log::Info("Saving works again");
+        gProblem.clear();
+    }
     gWriteFailing = false;
     if (Trace::Enabled()) Trace::Emit("save", {{"key", key}});
     return true;
@@ -101,6 +106,13 @@ bool Write(std::string_view key, const StoredValue& value) {
 void Prefs::SetStore(KeyValueStore* store) {
     gStore = store;
     gWriteFailing = gReadFailing = false;
+    gProblem.clear();
+}
+const std::string& Prefs::Problem() {
+    return gProblem;
+}
+void Prefs::ReportProblem(std::string text) {
+    gProblem = std::move(text);
 }
 KeyValueStore* Prefs::Store() {
     return &Active();

@@ -93,6 +93,11 @@ class Prefs {
     static bool SetFloat(std::string_view key, float value);
     static void DeleteKey(std::string_view key);
     static void Save();
+
+    /// One line for the player while saving does not work (a failed write, a record that
+    /// could not be read); empty while all is well. A front end shows it as a notice.
+    static const std::string& Problem();
+    static void ReportProblem(std::string text);
 };
 
 }  // namespace sg

@@ -51,6 +51,7 @@ void SavePrefs::Load() {
         sg::Log::Warning("Cannot read the saved progress \"" + key + "\": " + e.what() +
                          ". It is kept untouched and this run will not save over it; close "
                          "the other program and start the game again to play on with it");
+        sg::Prefs::ReportProblem("Saved progress cannot be read: this run does not save it");
         return;
     }
     if (!saved && !lastGood) {

@@ -196,6 +196,7 @@ TEST_F(RecordsTest, ARecordThatCannotBeReadIsNeverSavedOver) {
     EXPECT_EQ(log.Count("kept untouched and this run will not save over it", sg::LogLevel::Warning),
               1);
     EXPECT_TRUE(log.Contains("x.sqlite3"));
+    EXPECT_NE(sg::Prefs::Problem(), "");  // the front end shows the player a notice
     failing.failReads = false;
     user.coin = 5;
     data.SaveAll();
@@ -217,8 +218,10 @@ TEST_F(RecordsTest, AFailedSaveWarnsOnceAndTheNextSaveMomentTriesAgain) {
     EXPECT_NO_THROW(data.SaveAll());
     EXPECT_EQ(log.Count("Cannot save \"UserData\"", sg::LogLevel::Warning), 1);
     EXPECT_TRUE(log.Contains("disk is full"));
+    EXPECT_NE(sg::Prefs::Problem(), "");
     failing.failWrites = false;
     data.SaveAll();
+    EXPECT_EQ(sg::Prefs::Problem(), "");
     EXPECT_EQ(sg::Json::parse(failing.held.GetString("UserData"))["coin"], 11);
     EXPECT_EQ(failing.held.GetString("UserData.lastGood"), failing.held.GetString("UserData"));
 }
