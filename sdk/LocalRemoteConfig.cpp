@@ -16,8 +16,9 @@ namespace {
 constexpr std::size_t kMaxAnswerBytes = 1 << 20;
 /// An answer with more keys than this is refused whole: the game knows nine.
 constexpr std::size_t kMaxAnswerKeys = 256;
-/// A setting whose default is a whole number (seconds, counts) takes one from 0 to a day.
-constexpr std::int64_t kMaxWholeSetting = 86400;
+/// A setting whose default is a whole number (seconds, counts) takes a number from 0 to a
+/// day; the game reads a fraction as its whole part.
+constexpr double kMaxWholeSetting = 86400;
 
 std::string KindOf(const sg::Json& value) {
     if (value.is_boolean()) return "a bool";
@@ -132,14 +133,9 @@ sg::Json LocalRemoteConfig::Accept(const nlohmann::json& values) const {
         const bool fits =
             expected == defaults_.end() ? IsSetting(value) : KindOf(value) == KindOf(*expected);
         if (fits && expected != defaults_.end() && expected->is_number_integer() &&
-            !(value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
-              value.get<std::int64_t>() <= kMaxWholeSetting)) {
-            sg::Log::Warning(
-                "Remote config: the server's "
-                " + key + "
-                " is " +
-                value.dump() + " where a whole number from 0 to " +
-                std::to_string(kMaxWholeSetting) + " is expected; it keeps its default");
+            !(value.get<double>() >= 0 && value.get<double>() <= kMaxWholeSetting)) {
+            sg::Log::Warning("Remote config: the server's \"" + key + "\" is " + value.dump() +
+                             " where a number from 0 to 86400 is expected; it keeps its default");
         } else if (fits) {
             accepted[key] = value;
         } else if (expected == defaults_.end()) {

@@ -167,13 +167,14 @@ TEST_F(LocalRemoteConfigTest, AServerValueOfTheWrongTypeIsIgnoredAndLogged) {
 }
 
 TEST_F(LocalRemoteConfigTest, AServerNumberOutOfRangeForItsKeyKeepsTheDefault) {
-    for (const char* value : {"-1", "1e300", "2.5", "86401", "9223372036854775807"}) {
+    for (const char* value : {"-1", "-0.5", "1e300", "86401", "9223372036854775807"}) {
         auto service = Service(ServerFile(std::string(R"({"interstital_day_1":)") + value + "}"));
         log.Clear();
         EXPECT_EQ(Fetch(*service), TaskStatus::RanToCompletion) << value;
         Activate(*service);
         EXPECT_DOUBLE_EQ(service->GetValue("interstital_day_1").DoubleValue(), 0) << value;
-        EXPECT_EQ(log.Count("a whole number from 0 to 86400 is expected"), 1) << value;
+        EXPECT_EQ(log.Count("\"interstital_day_1\" is "), 1) << value;
+        EXPECT_EQ(log.Count("a number from 0 to 86400 is expected"), 1) << value;
     }
     auto service = Service(ServerFile(R"({"interstital_day_1":86400})"));
     Fetch(*service);
