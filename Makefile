@@ -1,5 +1,5 @@
 # The user's commands. `make play` plays the game, `make test` checks the formatting and runs every test.
-.PHONY: play test build bench format check-format clean deps
+.PHONY: play test build bench soak tsan format check-format clean deps
 
 JOBS ?= $(shell nproc)
 BUILD_DIR := build
@@ -26,6 +26,20 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS) --target slidegate_bench
 	@build-bench/slidegate_bench
 
+# 10,000 level restarts with the resident memory sampled; fails when it grows past its bound.
+soak: deps
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSLIDEGATE_WERROR=ON -DSLIDEGATE_TESTS=OFF -DSLIDEGATE_BENCH=ON >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target slidegate_bench
+	@build-bench/slidegate_bench --benchmark_filter=BM_RestartSoak | tee build-bench/soak.txt
+	@! grep -q "ERROR OCCURRED" build-bench/soak.txt
+
+# The tests that run threads (the seconds clock, the SDKs' main-thread continuations, the store
+# under another program's lock) under ThreadSanitizer.
+tsan: deps
+	@cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DSLIDEGATE_WERROR=ON -DSLIDEGATE_TSAN=ON >/dev/null
+	@cmake --build build-tsan -j $(JOBS) --target test_game_frame test_engine_store test_sdk
+	@cd build-tsan && ctest --output-on-failure -j $(JOBS) -R '^(Game|Sqlite|KilledWriter|WriteOrSkip|MainThread|Records)'
+
 format:
 	@clang-format -i $(SOURCES)
 
@@ -34,4 +48,4 @@ check-format:
 	@clang-format --dry-run --Werror $(SOURCES) || { echo "run 'make format' to fix the style" >&2; exit 1; }
 
 clean:
-	@rm -rf $(BUILD_DIR) $(TEST_DIR)
+	@rm -rf $(BUILD_DIR) $(TEST_DIR) build-bench build-tsan

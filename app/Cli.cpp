@@ -3,8 +3,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <exception>
+#include <iomanip>
 #include <iostream>
+#include <limits>
+#include <sstream>
+#include <string_view>
 
 #include "app/DataDir.h"
 #include "app/PlayCommand.h"
@@ -20,16 +26,40 @@ namespace slidegate {
 
 namespace {
 
+/// The largest picture or screen side, in pixels.
+constexpr int kMaxScreenSide = 16384;
+/// The wall clock a run may start at: from 1970 to the end of year 9999, in Unix seconds.
+constexpr double kMaxUnix = 253402300799;
+
+/// "WxH" exactly, each side a whole number from 1 to kMaxScreenSide.
 bool ParseScreen(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
-    try {
-        width = std::stoi(text.substr(0, x));
-        height = std::stoi(text.substr(x + 1));
-    } catch (const std::exception&) {
-        return false;
-    }
-    return width > 0 && height > 0;
+    const auto side = [](std::string_view part, int& out) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return error == std::errc{} && end == part.data() + part.size() && out > 0 &&
+               out <= kMaxScreenSide;
+    };
+    const std::string_view all(text);
+    return side(all.substr(0, x), width) && side(all.substr(x + 1), height);
+}
+
+/// A number that is finite and within [low, high]; CLI11's own range check lets NaN through.
+CLI::Validator FiniteIn(double low, double high) {
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) ||
+                value < low || value > high) {
+                std::ostringstream message;
+                message << std::fixed << std::setprecision(0) << "wants a number from " << low
+                        << " to " << high << ", got " << text;
+                return message.str();
+            }
+            return {};
+        },
+        "NUMBER");
 }
 
 }  // namespace
@@ -51,7 +81,8 @@ int RunCli(int argc, char** argv) {
     std::string playLevel, playAssets;
     CLI::App* play = app.add_subcommand("play", "Play the game (the default command)");
     addDataDir(play);
-    play->add_option("--frames", playOptions.frames, "Quit cleanly after N frames");
+    play->add_option("--frames", playOptions.frames, "Quit cleanly after N frames")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     play->add_option("--level", playLevel, "Level file played whatever the level number")
         ->check(CLI::ExistingFile);
     play->add_option("--assets", playAssets, "Assets folder")->check(CLI::ExistingDirectory);
@@ -75,8 +106,20 @@ int RunCli(int argc, char** argv) {
         command->add_flag("--fresh", fresh, "A fresh temporary data folder (the default)");
         command->add_option("--assets", assetsDir, "Assets folder")->check(CLI::ExistingDirectory);
         command->add_option("--set", sets, "FIELD=JSON: set a field of the progress record first");
-        command->add_option("--clock", sim.session.clockUnix, "Wall clock at start, Unix seconds");
-        command->add_option("--seed", sim.session.seed, "Seed of every random choice");
+        command->add_option("--clock", sim.session.clockUnix, "Wall clock at start, Unix seconds")
+            ->check(FiniteIn(0, kMaxUnix));
+        command->add_option("--seed", sim.session.seed, "Seed of every random choice")
+            ->check(CLI::Validator(
+                [](std::string& text) -> std::string {
+                    std::uint64_t seed = 0;
+                    const auto [end, error] =
+                        std::from_chars(text.data(), text.data() + text.size(), seed);
+                    if (error == std::errc{} && end == text.data() + text.size()) return {};
+                    return "wants a whole number from 0 to " +
+                           std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", got " +
+                           text;
+                },
+                "N"));
         command->add_option("--screen", screen, "Screen size in pixels, WxH");
         command->add_flag("--offline", sim.session.offline, "The device reports no network");
         command->add_option(
@@ -150,7 +193,8 @@ int RunCli(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // --help and --version end well; every other usage error exits 2.
+        return app.exit(e) == 0 ? 0 : 2;
     }
 
     // The whole log goes to the data folder's log file; the terminal shows what needs a look.
@@ -160,11 +204,13 @@ int RunCli(int argc, char** argv) {
         if (*simCommand || *shotCommand) {
             const char* name = *shotCommand ? "slidegate shot" : "slidegate sim";
             if (!ParseScreen(screen, sim.session.screenWidth, sim.session.screenHeight)) {
-                std::cerr << name << ": --screen wants WxH, e.g. 1080x1920\n";
+                std::cerr << name << ": --screen wants WxH, each from 1 to " << kMaxScreenSide
+                          << ", e.g. 1080x1920\n";
                 return 2;
             }
             if (!shotSize.empty() && !ParseScreen(shotSize, shot.width, shot.height)) {
-                std::cerr << name << ": --size wants WxH, e.g. 540x960\n";
+                std::cerr << name << ": --size wants WxH, each from 1 to " << kMaxScreenSide
+                          << ", e.g. 540x960\n";
                 return 2;
             }
             for (const auto& assignment : sets) {

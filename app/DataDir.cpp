@@ -22,6 +22,8 @@ void EnsureDataDir(const std::filesystem::path& dir) {
     if (ec || !std::filesystem::is_directory(dir))
         throw std::runtime_error("cannot create the data folder " + dir.string() + ": " +
                                  (ec ? ec.message() : "not a folder"));
+    // Only a folder that is not private yet is changed, so one on a read-only disk still opens.
+    if (std::filesystem::status(dir, ec).permissions() == std::filesystem::perms::owner_all) return;
     std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::replace, ec);
     if (ec)

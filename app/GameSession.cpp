@@ -69,7 +69,13 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     }
     EnsureDataDir(dataDir_);
     log_ = std::make_unique<LogFile>(LogPath());
-    store_ = std::make_unique<sg::SqliteStore>(StoreFile(dataDir_));
+    try {
+        store_ = std::make_unique<sg::SqliteStore>(StoreFile(dataDir_));
+    } catch (const sg::StoreError& e) {
+        // A store that cannot be opened (in use, on a full or read-only disk) must not end
+        // the game: it plays on, and nothing is written over what the store holds.
+        store_ = std::make_unique<sg::UnopenedStore>(e.what());
+    }
     sg::Prefs::SetStore(store_.get());
 
     sg::Assets::ClearCache();

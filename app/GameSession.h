@@ -65,7 +65,7 @@ class GameSession {
     SessionOptions options_;
     std::filesystem::path dataDir_;
     bool temporary_ = false;
-    std::unique_ptr<sg::SqliteStore> store_;
+    std::unique_ptr<sg::KeyValueStore> store_;
     std::unique_ptr<sg::Engine> engine_;
     /// The log file and its listener, which goes with it (also when start-up throws).
     struct LogFile {

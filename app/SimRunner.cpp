@@ -1,7 +1,9 @@
 // SimRunner.cpp: `slidegate sim`: boots the game, runs the script's commands frame by frame.
 #include "app/SimRunner.h"
 
+#include <algorithm>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -32,17 +34,18 @@ class Runner {
     Runner(const SimOptions& options, GameSession& session)
         : options_(options), session_(session) {}
 
-    /// Installs the trace and log sinks; events are kept for expect-events and printed with
-    /// --trace.
-    void Listen() {
-        sg::Trace::SetSink([this](std::string_view ev, const sg::Json& fields) {
+    /// Installs the trace and log sinks; events are printed with --trace, one flushed line
+    /// each so a killed run loses none, and kept only when the script counts them
+    /// (`keepEvents`), so a long run's memory stays flat.
+    void Listen(bool keepEvents) {
+        sg::Trace::SetSink([this, keepEvents](std::string_view ev, const sg::Json& fields) {
             sg::Json event = {{"f", sg::Engine::HasCurrent() ? sg::Time::frameCount() : 0},
                               {"t", sg::Engine::HasCurrent() ? sg::Time::unscaledTime() : 0.0},
                               {"ev", ev}};
             for (auto& [key, value] : fields.items())
                 event[key] = value;
-            if (options_.trace) std::cout << event.dump() << "\n";
-            events_.push_back(std::move(event));
+            if (options_.trace) std::cout << event.dump() << std::endl;
+            if (keepEvents) events_.push_back(std::move(event));
         });
         logSink_ = sg::Log::AddSink([this](const sg::LogEntry& entry) {
             if (entry.text.starts_with(BoardInvariantCheck::kMessage)) ++invariantBreaks_;
@@ -327,6 +330,8 @@ bool ReadScript(const std::string& source, std::string& text) {
         text = in.str();
         return true;
     }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(source, ec)) return false;
     std::ifstream file(source);
     if (!file) return false;
     std::stringstream in;
@@ -342,7 +347,8 @@ int RunSim(const SimOptions& options) {
     if (!options.script.empty()) {
         std::string text, error;
         if (!ReadScript(options.script, text)) {
-            std::cerr << "slidegate sim: cannot read the script " << options.script << "\n";
+            std::cerr << "slidegate sim: cannot read the script " << options.script
+                      << " (it must be a readable file, or - for standard input)\n";
             return 2;
         }
         if (!ParseSimScript(text, options.script, script, error)) {
@@ -355,7 +361,8 @@ int RunSim(const SimOptions& options) {
 
     GameSession session(options.session);
     Runner runner(options, session);
-    runner.Listen();
+    runner.Listen(std::any_of(script.commands.begin(), script.commands.end(),
+                              [](const SimCommand& c) { return c.name == "expect-events"; }));
     runner.CountSceneLoads();
     if (!session.Boot()) {
         for (const auto& error : LevelAsset::LastErrors())

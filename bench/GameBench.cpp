@@ -1,10 +1,17 @@
 // GameBench.cpp: the game's own work per frame on a board at rest and while sliding, and the
-// cost of restarting a level (a scene reload), measured in the real game on a virtual clock.
+// cost of restarting a level (a scene reload) and of a progress save, measured in the real game on
+// a virtual clock.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
 
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
 #include "game/board/LevelMananger.h"
+#include "game/frame/Game.h"
+#include "game/frame/UserData.h"
 
 namespace {
 
@@ -60,6 +67,52 @@ void BM_LevelRestart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LevelRestart);
+
+/// Resident memory of this process, in kB.
+long ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+/// `make soak`: 10,000 level restarts; fails when resident memory grows by more than 2 MB
+/// between the first and the last thousand (after a warm-up that fills the caches).
+void BM_RestartSoak(benchmark::State& state) {
+    constexpr long kBoundKb = 2048;
+    slidegate::GameSession session(Options(5));
+    BootQuietly(session);
+    const auto restart = [&session] {
+        session.engine().ReloadActiveScene();
+        session.Frame();
+    };
+    for (int i = 0; i < 500; ++i)
+        restart();
+    const long start = ResidentKb();
+    for (auto _ : state)
+        restart();
+    const long growth = ResidentKb() - start;
+    state.counters["rss_start_kB"] = static_cast<double>(start);
+    state.counters["rss_growth_kB"] = static_cast<double>(growth);
+    if (growth > kBoundKb)
+        state.SkipWithError(
+            ("resident memory grew by " + std::to_string(growth) + " kB over the restarts")
+                .c_str());
+}
+BENCHMARK(BM_RestartSoak)->Iterations(10000)->Unit(benchmark::kMillisecond);
+
+/// The save made at the end of a frame in which coins changed: the record and its last good
+/// copy, each committed and synced to the data folder's disk.
+void BM_ProgressSave(benchmark::State& state) {
+    slidegate::GameSession session(Options(5));
+    BootQuietly(session);
+    auto& user = slidegate::Game::Data->Load<slidegate::UserData>();
+    for (auto _ : state) {
+        user.coin += 1;
+        slidegate::Game::Data->SaveChanged();
+    }
+}
+BENCHMARK(BM_ProgressSave)->UseRealTime();
 
 }  // namespace
 

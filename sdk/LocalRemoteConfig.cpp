@@ -14,6 +14,11 @@ namespace sdk {
 namespace {
 
 constexpr std::size_t kMaxAnswerBytes = 1 << 20;
+/// An answer with more keys than this is refused whole: the game knows nine.
+constexpr std::size_t kMaxAnswerKeys = 256;
+/// A setting whose default is a whole number (seconds, counts) takes a number from 0 to a
+/// day; the game reads a fraction as its whole part.
+constexpr double kMaxWholeSetting = 86400;
 
 std::string KindOf(const sg::Json& value) {
     if (value.is_boolean()) return "a bool";
@@ -96,9 +101,16 @@ void LocalRemoteConfig::Receive(const UrlReadResult& answer,
         done(TaskStatus::Faulted);
         return;
     }
-    const sg::Json values = sg::Json::parse(answer.body, nullptr, false);
+    // Read into a sorted map: the ordered kind takes time quadratic in the number of keys.
+    const nlohmann::json values = nlohmann::json::parse(answer.body, nullptr, false);
     if (!values.is_object()) {
         Fail("the answer is not a JSON object");
+        done(TaskStatus::Faulted);
+        return;
+    }
+    if (values.size() > kMaxAnswerKeys) {
+        Fail("the answer has " + std::to_string(values.size()) + " keys; at most " +
+             std::to_string(kMaxAnswerKeys) + " are read");
         done(TaskStatus::Faulted);
         return;
     }
@@ -114,13 +126,17 @@ void LocalRemoteConfig::Fail(const std::string& why) {
     Keep();
 }
 
-sg::Json LocalRemoteConfig::Accept(const sg::Json& values) const {
+sg::Json LocalRemoteConfig::Accept(const nlohmann::json& values) const {
     sg::Json accepted = sg::Json::object();
     for (auto& [key, value] : values.items()) {
         auto expected = defaults_.find(key);
         const bool fits =
             expected == defaults_.end() ? IsSetting(value) : KindOf(value) == KindOf(*expected);
-        if (fits) {
+        if (fits && expected != defaults_.end() && expected->is_number_integer() &&
+            !(value.get<double>() >= 0 && value.get<double>() <= kMaxWholeSetting)) {
+            sg::Log::Warning("Remote config: the server's \"" + key + "\" is " + value.dump() +
+                             " where a number from 0 to 86400 is expected; it keeps its default");
+        } else if (fits) {
             accepted[key] = value;
         } else if (expected == defaults_.end()) {
             sg::Log::Warning("Remote config: the server's \"" + key + "\" is " + KindOf(value) +

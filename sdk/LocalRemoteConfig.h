@@ -37,7 +37,7 @@ class LocalRemoteConfig final : public RemoteConfig,
   private:
     void Receive(const UrlReadResult& answer, const std::function<void(TaskStatus)>& done);
     void Fail(const std::string& why);
-    sg::Json Accept(const sg::Json& values) const;
+    sg::Json Accept(const nlohmann::json& values) const;
     void Load();
     void Keep() const;
 

@@ -8,6 +8,7 @@
 #include "app/render/Draw.h"
 #include "app/render/InterfaceRenderer.h"
 #include "app/render/Palette.h"
+#include "app/render/StoreNotice.h"
 #include "engine/core/Engine.h"
 
 namespace slidegate {
@@ -48,6 +49,7 @@ void FrameRenderer::Draw(cairo_t* cr, int width, int height) {
     DrawInterface(cr, screen);
     DrawBanners(cr, screen);
     DrawAdvert(cr, screen);
+    DrawStoreNotice(cr, screen);
 }
 
 }  // namespace slidegate

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 
 namespace sg {
@@ -61,46 +62,96 @@ KeyValueStore& Active() {
     return gStore ? *gStore : fallback;
 }
 
-void Saved(std::string_view key) {
+bool gWriteFailing = false;
+bool gReadFailing = false;
+std::string gProblem;
+
+/// Reads through `read`, giving `fallback` when the store cannot be read, with a warning
+/// the first time in a row.
+template <class T, class Read>
+T ReadOr(std::string_view key, T fallback, Read read) {
+    try {
+        T value = read(Active());
+        gReadFailing = false;
+        return value;
+    } catch (const StoreError& e) {
+        if (!gReadFailing)
+            Log::Warning("Cannot read \"" + std::string(key) + "\" from the store: " + e.what());
+        gReadFailing = true;
+        return fallback;
+    }
+}
+
+bool Write(std::string_view key, const StoredValue& value) {
+    try {
+        Active().Set(key, value);
+    } catch (const StoreError& e) {
+        if (!gWriteFailing)
+            Log::Warning("Cannot save \"" + std::string(key) + "\": " + e.what() +
+                         "; the game plays on and tries again at the next save");
+        gWriteFailing = true;
+        gProblem = "Progress cannot be saved right now (see the log)";
+        return false;
+    }
+    if (gWriteFailing) {
+        Log::Info("Saving works again");
+        gProblem.clear();
+    }
+    gWriteFailing = false;
     if (Trace::Enabled()) Trace::Emit("save", {{"key", key}});
+    return true;
 }
 }  // namespace
 
 void Prefs::SetStore(KeyValueStore* store) {
     gStore = store;
+    gWriteFailing = gReadFailing = false;
+    gProblem.clear();
+}
+const std::string& Prefs::Problem() {
+    return gProblem;
+}
+void Prefs::ReportProblem(std::string text) {
+    gProblem = std::move(text);
 }
 KeyValueStore* Prefs::Store() {
     return &Active();
 }
 bool Prefs::HasKey(std::string_view key) {
-    return Active().HasKey(key);
+    return ReadOr(key, false, [key](KeyValueStore& s) { return s.HasKey(key); });
 }
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
-    return Active().GetString(key, fallback);
+    return ReadOr(key, std::string(fallback),
+                  [&](KeyValueStore& s) { return s.GetString(key, fallback); });
 }
 std::int32_t Prefs::GetInt(std::string_view key, std::int32_t fallback) {
-    return Active().GetInt(key, fallback);
+    return ReadOr(key, fallback, [&](KeyValueStore& s) { return s.GetInt(key, fallback); });
 }
 float Prefs::GetFloat(std::string_view key, float fallback) {
-    return Active().GetFloat(key, fallback);
+    return ReadOr(key, fallback, [&](KeyValueStore& s) { return s.GetFloat(key, fallback); });
 }
-void Prefs::SetString(std::string_view key, std::string_view value) {
-    Active().SetString(key, value);
-    Saved(key);
+bool Prefs::SetString(std::string_view key, std::string_view value) {
+    return Write(key, std::string(value));
 }
-void Prefs::SetInt(std::string_view key, std::int32_t value) {
-    Active().SetInt(key, value);
-    Saved(key);
+bool Prefs::SetInt(std::string_view key, std::int32_t value) {
+    return Write(key, value);
 }
-void Prefs::SetFloat(std::string_view key, float value) {
-    Active().SetFloat(key, value);
-    Saved(key);
+bool Prefs::SetFloat(std::string_view key, float value) {
+    return Write(key, value);
 }
 void Prefs::DeleteKey(std::string_view key) {
-    Active().Delete(key);
+    try {
+        Active().Delete(key);
+    } catch (const StoreError& e) {
+        Log::Warning("Cannot delete \"" + std::string(key) + "\": " + e.what());
+    }
 }
 void Prefs::Save() {
-    Active().Flush();
+    try {
+        Active().Flush();
+    } catch (const StoreError& e) {
+        Log::Warning(std::string("Cannot flush the store: ") + e.what());
+    }
 }
 
 }  // namespace sg

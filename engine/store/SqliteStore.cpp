@@ -1,53 +1,143 @@
-// SqliteStore.cpp: prepared statements over one table; every Set is its own transaction,
-// synced, so a write that returned survives the process being killed (and power loss).
+// SqliteStore.cpp: prepared statements over one table; every Set is its own transaction in
+// the write-ahead log, so a write that returned survives the process being killed.
+// A failed read is an error, never an absent value, and a damaged file is kept aside.
 #include "engine/store/SqliteStore.h"
 
 #include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/core/Log.h"
 
 namespace sg {
 namespace {
 
 enum ValueType { kText = 0, kInt = 1, kFloat = 2 };
 
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+/// "20260101-120000": the moment a damaged file was set aside, in UTC.
+std::string Timestamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& file) {
+SqliteStore::SqliteStore(const std::filesystem::path& file, int busyMilliseconds)
+    : file_(file), busyMilliseconds_(busyMilliseconds) {
     try {
-        Open(file);
+        std::error_code ec;
+        // SQLite takes an empty file for an empty database; for the store it means the
+        // progress that was there has been lost, which must be seen, not silently reset.
+        if (std::filesystem::is_regular_file(file_, ec) &&
+            std::filesystem::file_size(file_, ec) == 0)
+            KeepAside();
+        Open(false);
+        int health = Check();
+        const int primary = health & 0xff;
+        const std::filesystem::path log = file_.string() + "-wal";
+        if ((primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_IOERR) &&
+            (!std::filesystem::exists(log, ec) || std::filesystem::file_size(log, ec) == 0)) {
+            // On a read-only or full disk the write-ahead log's index cannot be made: with no
+            // log waiting to be merged, the file as it stands is the whole store, so it is
+            // read as it is; every write then fails and says so.
+            Close();
+            Open(true);
+            health = Check();
+        }
+        if (IsDamage(health)) {
+            Close();
+            KeepAside();
+            Open(false);
+        } else if (health != SQLITE_OK) {
+            Fail("cannot be read");
+        }
+        // The write-ahead log makes a save one append and one flush of that log: a write that
+        // returned survives the process being killed and a power cut alike. A store that
+        // cannot switch (on a read-only disk) keeps its journal.
+        sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        Exec("PRAGMA synchronous=FULL");
+        Exec(
+            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+            "type INTEGER NOT NULL, value) WITHOUT ROWID");
+        auto prepare = [this](const char* sql, sqlite3_stmt** stmt) {
+            if (sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr) != SQLITE_OK) Fail(sql);
+        };
+        prepare("SELECT type, value FROM prefs WHERE key = ?1", &get_);
+        prepare(
+            "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+            &set_);
+        prepare("DELETE FROM prefs WHERE key = ?1", &delete_);
+        prepare("SELECT key FROM prefs ORDER BY key", &keys_);
     } catch (...) {
-        for (sqlite3_stmt* stmt : {get_, set_, delete_, keys_})
-            sqlite3_finalize(stmt);
-        sqlite3_close(db_);
+        Close();
         throw;
     }
 }
 
-void SqliteStore::Open(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
-        Fail("cannot open " + file.string());
-    sqlite3_busy_timeout(db_, 2000);
-    Exec("PRAGMA journal_mode=DELETE");
-    Exec("PRAGMA synchronous=FULL");
-    Exec(
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
-        "type INTEGER NOT NULL, value) WITHOUT ROWID");
-    auto prepare = [this](const char* sql, sqlite3_stmt** stmt) {
-        if (sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr) != SQLITE_OK) Fail(sql);
-    };
-    prepare("SELECT type, value FROM prefs WHERE key = ?1", &get_);
-    prepare(
-        "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-        &set_);
-    prepare("DELETE FROM prefs WHERE key = ?1", &delete_);
-    prepare("SELECT key FROM prefs ORDER BY key", &keys_);
+SqliteStore::~SqliteStore() {
+    Close();
 }
 
-SqliteStore::~SqliteStore() {
-    for (sqlite3_stmt* stmt : {get_, set_, delete_, keys_})
-        sqlite3_finalize(stmt);
+void SqliteStore::Open(bool readOnly) {
+    const std::string name = readOnly ? "file:" + file_.string() + "?immutable=1" : file_.string();
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) Fail("cannot open it");
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyMilliseconds_);
+}
+
+void SqliteStore::Close() {
+    for (sqlite3_stmt** stmt : {&get_, &set_, &delete_, &keys_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
     sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+int SqliteStore::Check() {
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        rc = text && std::string(text) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+    }
+    sqlite3_finalize(check);
+    return rc;
+}
+
+void SqliteStore::KeepAside() {
+    const std::string stamp = Timestamp();
+    std::filesystem::path aside = file_.string() + ".damaged-" + stamp;
+    for (int n = 2; std::filesystem::exists(aside); ++n)
+        aside = file_.string() + ".damaged-" + stamp + "-" + std::to_string(n);
+    std::error_code ec;
+    std::filesystem::rename(file_, aside, ec);
+    if (ec) Fail("is damaged and cannot be moved aside to " + aside.string() + ": " + ec.message());
+    // A journal or log left by the damaged file must not be played back into the fresh one.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::filesystem::path companion = file_.string() + suffix;
+        if (std::filesystem::exists(companion, ec))
+            std::filesystem::rename(companion, aside.string() + suffix, ec);
+    }
+    keptAside_ = aside;
+    Log::Warning("The store " + file_.string() + " was damaged; it is kept as " + aside.string() +
+                 " and a fresh store was started (saved progress comes back only from a "
+                 "copy of it that is sound)");
 }
 
 void SqliteStore::Exec(const char* sql) {
@@ -59,16 +149,29 @@ void SqliteStore::Exec(const char* sql) {
     }
 }
 
-void SqliteStore::Fail(const std::string& what) const {
-    std::string message = "key-value store: " + what;
-    if (db_) message += std::string(" (") + sqlite3_errmsg(db_) + ")";
+void SqliteStore::Fail(const std::string& what, sqlite3_stmt* statement) const {
+    std::string message = "the store " + file_.string() + " " + what;
+    if (db_) {
+        message += std::string(" (") + sqlite3_errmsg(db_) + ")";
+        const int primary = sqlite3_extended_errcode(db_) & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            message +=
+                ": another program is using it (a second Slidegate window, `slidegate "
+                "prefs`, a backup tool); close it and try again";
+    }
+    if (statement) sqlite3_reset(statement);
     throw StoreError(message);
 }
 
 std::optional<StoredValue> SqliteStore::Get(std::string_view key) const {
     sqlite3_reset(get_);
     sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(get_) != SQLITE_ROW) return std::nullopt;
+    const int rc = sqlite3_step(get_);
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(get_);
+        return std::nullopt;
+    }
+    if (rc != SQLITE_ROW) Fail("cannot read " + std::string(key), get_);
     std::optional<StoredValue> value;
     switch (sqlite3_column_int(get_, 0)) {
         case kInt:
@@ -101,24 +204,26 @@ void SqliteStore::Set(std::string_view key, const StoredValue& value) {
         sqlite3_bind_double(set_, 3, static_cast<double>(std::get<float>(value)));
     }
     const int rc = sqlite3_step(set_);
+    if (rc != SQLITE_DONE) Fail("cannot write " + std::string(key), set_);
     sqlite3_reset(set_);
-    if (rc != SQLITE_DONE) Fail("cannot write " + std::string(key));
 }
 
 bool SqliteStore::Delete(std::string_view key) {
     sqlite3_reset(delete_);
     sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     const int rc = sqlite3_step(delete_);
+    if (rc != SQLITE_DONE) Fail("cannot delete " + std::string(key), delete_);
     sqlite3_reset(delete_);
-    if (rc != SQLITE_DONE) Fail("cannot delete " + std::string(key));
     return sqlite3_changes(db_) > 0;
 }
 
 std::vector<std::string> SqliteStore::Keys() const {
     std::vector<std::string> keys;
     sqlite3_reset(keys_);
-    while (sqlite3_step(keys_) == SQLITE_ROW)
+    int rc;
+    while ((rc = sqlite3_step(keys_)) == SQLITE_ROW)
         keys.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(keys_, 0)));
+    if (rc != SQLITE_DONE) Fail("cannot list its keys", keys_);
     sqlite3_reset(keys_);
     return keys;
 }

@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "engine/store/KeyValueStore.h"
@@ -13,15 +12,16 @@ struct sqlite3_stmt;
 
 namespace sg {
 
-class StoreError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
 class SqliteStore final : public KeyValueStore {
   public:
-    /// Opens (or creates) the store file; throws StoreError when it cannot.
-    explicit SqliteStore(const std::filesystem::path& file);
+    /// How long a read or write waits for another program's lock before it fails.
+    static constexpr int kDefaultBusyMilliseconds = 5000;
+
+    /// Opens (or creates) the store file; throws StoreError when it cannot. A damaged file
+    /// (one that is not a database, fails its check, or is empty) is renamed aside with a
+    /// timestamp, reported with a warning naming both files, and a fresh store is made.
+    explicit SqliteStore(const std::filesystem::path& file,
+                         int busyMilliseconds = kDefaultBusyMilliseconds);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
@@ -32,11 +32,23 @@ class SqliteStore final : public KeyValueStore {
     std::vector<std::string> Keys() const override;
     void Flush() override;
 
-  private:
-    void Open(const std::filesystem::path& file);
-    void Exec(const char* sql);
-    [[noreturn]] void Fail(const std::string& what) const;
+    /// Where a damaged file was moved on opening; empty when the file was sound.
+    const std::filesystem::path& keptAside() const { return keptAside_; }
 
+  private:
+    /// Opens the file; `readOnly` reads it as it stands on a disk that cannot be written.
+    void Open(bool readOnly);
+    void Close();
+    /// SQLITE_OK for a sound file; a damage code (not a database, corrupt) or another error.
+    int Check();
+    void KeepAside();
+    void Exec(const char* sql);
+    /// Throws StoreError naming the file, `what` and SQLite's reason; resets `statement`.
+    [[noreturn]] void Fail(const std::string& what, sqlite3_stmt* statement = nullptr) const;
+
+    std::filesystem::path file_;
+    std::filesystem::path keptAside_;
+    int busyMilliseconds_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;

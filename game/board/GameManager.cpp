@@ -128,6 +128,8 @@ void GameManager::LevelUp() {
     const int m = userData->mapLevel;
     userData->mapLevel = m + 1;
     if (m + 2 > _currentMap) userData->currentMap = m + 1;
+    // A won level is saved at once: a crash on the win panel must not take it back.
+    if (Game::Data) Game::Data->Save<UserData>();
 }
 
 void GameManager::Reset() {

@@ -40,6 +40,13 @@ using sg::Utf8Length;
 
 /// Level files nest four deep; anything deeper than this is refused before it is parsed.
 constexpr int kMaxNesting = 32;
+/// Limits that keep a hostile file from taking the machine down: a level file's size, a
+/// board's sides and cells (the solver numbers cells in 16 bits), and the cell size (the
+/// physics grid has one slot per world unit).
+constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+constexpr std::size_t kMaxSide = 256;
+constexpr std::size_t kMaxCells = 32767;
+constexpr float kMinCellSize = 0.1f, kMaxCellSize = 4;
 
 // ---------------------------------------------------------------------------------------------
 // The words of the format.
@@ -343,11 +350,12 @@ class LevelReader {
                 Report(m->source->at, "name must be a string, found " + Found(*m->value));
         }
         if (const Member* m = Find(members, "cellSize")) {
-            if (auto size = PositiveFloat(*m->value))
+            auto size = PositiveFloat(*m->value);
+            if (size && *size >= kMinCellSize && *size <= kMaxCellSize)
                 level.cellSize = *size;
             else
                 Report(m->source->at,
-                       "cellSize must be a number above 0, found " + Found(*m->value));
+                       "cellSize must be a number from 0.1 to 4, found " + Found(*m->value));
         }
         if (const Member* m = Find(members, "playerSkin")) {
             if (m->value->is_string() && IsSkin(m->value->get_ref<const std::string&>()))
@@ -386,6 +394,11 @@ class LevelReader {
             Report(member.source->at, name + " has no rows");
             return std::nullopt;
         }
+        if (value.size() > kMaxSide) {
+            Report(member.source->at, name + " has " + Count(value.size(), "row") +
+                                          "; a board has at most " + std::to_string(kMaxSide));
+            return std::nullopt;
+        }
         Layer layer;
         layer.source = member.source;
         bool allStrings = true;
@@ -394,6 +407,14 @@ class LevelReader {
             if (!value[r].is_string()) {
                 Report(rowSource.at, name + " row " + std::to_string(r) +
                                          " must be a string, found " + Found(value[r]));
+                allStrings = false;
+                continue;
+            }
+            if (value[r].get_ref<const std::string&>().size() > kMaxSide * 4) {
+                // Even in four-byte characters the row is wider than a board can be.
+                Report(rowSource.at, name + " row " + std::to_string(r) +
+                                         " is wider than a board's " + std::to_string(kMaxSide) +
+                                         " columns");
                 allStrings = false;
                 continue;
             }
@@ -427,6 +448,14 @@ class LevelReader {
             Report(ItemAt(*board_.source, r).at, "board row " + std::to_string(r) + " has " +
                                                      Count(board_.rows[r].size(), "character") +
                                                      ", row 0 has " + std::to_string(cols));
+            gridOk_ = false;
+        }
+        if (gridOk_ && (cols > kMaxSide || cols * board_.rows.size() > kMaxCells)) {
+            Report(board_.source->at, "board has " + std::to_string(cols) + " columns and " +
+                                          Count(board_.rows.size(), "row") +
+                                          "; a board has at most " + std::to_string(kMaxSide) +
+                                          " columns and " + std::to_string(kMaxCells) +
+                                          " cells in all");
             gridOk_ = false;
         }
         if (!gridOk_) return;
@@ -726,6 +755,11 @@ LevelParse ParseLevelFile(std::string_view text, const std::string& displayPath)
         result.errors.push_back(displayPath + ":" + places.LineCol(at) + ": " + message);
     };
 
+    if (text.size() > kMaxFileBytes) {
+        error(0, "the file has " + std::to_string(text.size()) +
+                     " bytes; a level file has at most " + std::to_string(kMaxFileBytes));
+        return result;
+    }
     if (auto at = sg::TooDeep(text, kMaxNesting)) {
         error(*at, "arrays and objects nested more than " + std::to_string(kMaxNesting) + " deep");
         return result;

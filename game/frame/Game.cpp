@@ -51,6 +51,10 @@ void Game::Shutdown() {
     SetQuitStatus = nullptr;
 }
 
+void Game::LateUpdate() {
+    if (Data) Data->SaveChanged();
+}
+
 void Game::OnApplicationPause(bool paused) {
     if (paused && Data) Data->SaveAll();
 }

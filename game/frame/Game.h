@@ -1,4 +1,4 @@
-// Game.h: the application root: one-time launch, the shared services, pause and quit saves.
+// Game.h: the application root: one-time launch, the shared services, the saves.
 #pragma once
 
 #include <functional>
@@ -31,6 +31,9 @@ class Game : public sg::Component {
     /// The gameplay scene's manager installs its own; without one the record is marked.
     static inline std::function<void()> SetQuitStatus;
 
+    /// Saves the records whose progress changed during the frame, so a crash cannot take
+    /// back coins, boosters, hearts, energy or a won level.
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 };

@@ -25,6 +25,9 @@ class DataSave : public IData {
   public:
     void Load() override = 0;
     virtual void Save() = 0;
+    /// Saves at once when what the player would miss after a crash has changed since the
+    /// last save; the launcher calls it at the end of every frame.
+    virtual void SaveIfChanged() {}
 };
 
 /// A record saved in the key-value store: the key is the record class's short name, the
@@ -32,18 +35,40 @@ class DataSave : public IData {
 class SavePrefs : public DataSave {
   public:
     /// Reads the stored record over the defaults; with nothing stored, stores the defaults.
-    /// A stored text that is not JSON, or a member of the wrong type, is reported with a
-    /// warning naming the key; what reads cleanly is kept, the rest keeps its default.
+    /// A stored text that is not JSON is replaced by the last good copy (kept under the key
+    /// followed by ".lastGood") with a warning; a member of the wrong type, or out of its
+    /// sane range, is reported with a warning naming it and keeps its default or is brought
+    /// into range. When the store cannot be read at all (busy, damaged, an I/O error) the
+    /// record keeps its defaults, a warning says so, and this run never saves over the
+    /// stored one.
     void Load() override;
+    /// Writes the record, then its last good copy. A write that fails leaves the game
+    /// playing on; the next save moment tries again.
     void Save() override;
+    void SaveIfChanged() override;
     /// The saved form, as Save writes it.
     std::string SavedForm();
+    /// The stored record could not be read, so this run does not write it.
+    bool Unreadable() const { return unreadable_; }
 
   protected:
     virtual std::string_view RecordKey() const = 0;
     virtual sg::Json WriteFields() = 0;
     /// Returns the names of members that could not be read.
     virtual std::vector<std::string> ReadFields(const sg::Json& json) = 0;
+    /// The members whose change is saved at the end of the frame, in a comparable form;
+    /// empty for a record that only saves at the usual moments.
+    virtual std::string ProgressForm() const { return {}; }
+    /// Brings members out of their sane range back into it; returns one "name value"
+    /// description per member mended.
+    virtual std::vector<std::string> MendRanges() { return {}; }
+
+  private:
+    /// Reads `text` over the fields; false when it is not a JSON object.
+    bool ReadSaved(const std::string& text);
+
+    bool unreadable_ = false;
+    std::string savedProgress_;  // ProgressForm at the last save (or attempt)
 };
 
 /// Implements a saved record's key and JSON form from its Fields visitor.
@@ -110,6 +135,8 @@ class GameData : public DataProvider<DataSave> {
   public:
     /// Saves every record created so far, in creation order.
     void SaveAll();
+    /// Saves each record whose progress changed since its last save.
+    void SaveChanged();
     /// Saves the record of class U if it has been created.
     template <class U>
     void Save() {

@@ -1,8 +1,10 @@
 // UserData.cpp: the progress record's fields, and the unlock and hard-level tables.
 #include "game/frame/UserData.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Clock.h"
@@ -22,6 +24,56 @@ const std::set<int> UserData::HardLevels = {15, 21, 23, 31, 36, 39, 40, 43,
 UserData::UserData() {
     currentUnlockHeart = countMaxUnlockHeart;
     currentThunder = maxThunder;
+}
+
+std::string UserData::ProgressForm() const {
+    std::string form;
+    for (std::int64_t value :
+         {std::int64_t{mapLevel}, std::int64_t{currentMap}, std::int64_t{coin}, std::int64_t{heart},
+          std::int64_t{Energy}, std::int64_t{maxEnergy}, std::int64_t{currentHearts},
+          std::int64_t{currentMaxHearts}, std::int64_t{currentUnlockHeart}, std::int64_t{addHeart},
+          std::int64_t{freeze}, std::int64_t{thunder}, std::int64_t{currentThunder},
+          std::int64_t{isInfiniteEnergy}, infiniteEnergyEndTime})
+        form += std::to_string(value) + ",";
+    return form;
+}
+
+std::vector<std::string> UserData::MendRanges() {
+    // Far beyond anything play can reach, and far enough from the integer limits that the
+    // game's own arithmetic (level + 1, end time + duration) cannot overflow.
+    constexpr std::int32_t kCount = 1'000'000'000;
+    constexpr std::int32_t kLevels = 1'000'000;
+    constexpr std::int32_t kHearts = 1'000;
+    constexpr std::int64_t kYear9999 = 253'402'300'799;
+    std::vector<std::string> mended;
+    auto clamp = [&mended](const char* name, auto& field, auto low, auto high) {
+        using T = std::remove_reference_t<decltype(field)>;
+        const T mend = std::clamp<T>(field, static_cast<T>(low), static_cast<T>(high));
+        if (mend == field) return;
+        mended.push_back(std::string(name) + " " + std::to_string(field) + " -> " +
+                         std::to_string(mend));
+        field = mend;
+    };
+    clamp("mapLevel", mapLevel, 0, kLevels);
+    clamp("currentMap", currentMap, 0, kLevels);
+    clamp("coin", coin, 0, kCount);
+    clamp("heart", heart, 0, kCount);
+    clamp("maxEnergy", maxEnergy, 1, kCount);
+    clamp("Energy", Energy, 0, kCount);
+    clamp("maxHearts", maxHearts, 1, kHearts);
+    clamp("currentMaxHearts", currentMaxHearts, 1, kHearts);
+    clamp("currentHearts", currentHearts, 0, kHearts);
+    clamp("currentUnlockHeart", currentUnlockHeart, 0, kHearts);
+    clamp("countMaxUnlockHeart", countMaxUnlockHeart, 0, kHearts);
+    clamp("addHeart", addHeart, 0, kCount);
+    clamp("timeAdd", timeAdd, 0, std::numeric_limits<std::int32_t>::max());
+    clamp("freeze", freeze, 0, kCount);
+    clamp("infiniteEnergyEndTime", infiniteEnergyEndTime, 0, kYear9999);
+    clamp("thunder", thunder, 0, kCount);
+    clamp("currentThunder", currentThunder, 0, kCount);
+    clamp("maxThunder", maxThunder, 0, kCount);
+    clamp("loseCount", loseCount, 0, kCount);
+    return mended;
 }
 
 bool UserData::CheckHardLevel(int level) {

@@ -126,6 +126,11 @@ class UserData : public SavedRecord<UserData> {
     bool GetLossCountThan() const { return loseCount > 2; }
     /// Refills the thunder offers once per date of the UTC+07:00 zone, from 07:00 on.
     void TryResetThunderByDay();
+
+  protected:
+    /// Level, coins, keys, energy, hearts and boosters: what a crash must not take back.
+    std::string ProgressForm() const override;
+    std::vector<std::string> MendRanges() override;
 };
 
 }  // namespace slidegate

@@ -64,7 +64,7 @@ TEST_F(CliTest, HelpAndVersionAnswer) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("record"), std::string::npos);
     EXPECT_EQ(Slidegate("--version").out, "slidegate 0.1.0\n");
-    EXPECT_NE(Slidegate("no-such-command").status, 0);
+    EXPECT_EQ(Slidegate("no-such-command").status, 2);
 }
 
 TEST_F(CliTest, PlayingABrokenLevelFileSaysWhereItIsBrokenAndOpensNoWindow) {

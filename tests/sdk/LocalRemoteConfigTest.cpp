@@ -166,6 +166,32 @@ TEST_F(LocalRemoteConfigTest, AServerValueOfTheWrongTypeIsIgnoredAndLogged) {
     EXPECT_EQ(log.Count("\"nested\" is an object; it is ignored"), 1);
 }
 
+TEST_F(LocalRemoteConfigTest, AServerNumberOutOfRangeForItsKeyKeepsTheDefault) {
+    for (const char* value : {"-1", "-0.5", "1e300", "86401", "9223372036854775807"}) {
+        auto service = Service(ServerFile(std::string(R"({"interstital_day_1":)") + value + "}"));
+        log.Clear();
+        EXPECT_EQ(Fetch(*service), TaskStatus::RanToCompletion) << value;
+        Activate(*service);
+        EXPECT_DOUBLE_EQ(service->GetValue("interstital_day_1").DoubleValue(), 0) << value;
+        EXPECT_EQ(log.Count("\"interstital_day_1\" is "), 1) << value;
+        EXPECT_EQ(log.Count("a number from 0 to 86400 is expected"), 1) << value;
+    }
+    auto service = Service(ServerFile(R"({"interstital_day_1":86400})"));
+    Fetch(*service);
+    Activate(*service);
+    EXPECT_DOUBLE_EQ(service->GetValue("interstital_day_1").DoubleValue(), 86400);
+}
+
+TEST_F(LocalRemoteConfigTest, AnAnswerWithTooManyKeysIsRefusedWhole) {
+    std::string body = "{";
+    for (int i = 0; i < 5000; ++i)
+        body += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":1";
+    auto service = Service(ServerFile(body + "}"));
+    log.Clear();
+    EXPECT_EQ(Fetch(*service), TaskStatus::Faulted);
+    EXPECT_EQ(log.Count("the answer has 5000 keys; at most 256 are read"), 1);
+}
+
 TEST_F(LocalRemoteConfigTest, ActivatedValuesAreKeptForTheNextRun) {
     const std::string url = ServerFile(R"({"aoa_active":false})");
     {

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 using namespace slidegate;
+using ::testing::Contains;
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -423,5 +425,38 @@ TEST(LevelFileTest, TheStarterLevelsAreValidAndUseOnlyWhatIsUnlocked) {
             EXPECT_EQ(row.find_first_not_of(allowed), std::string::npos) << row;
         for (const std::string& row : level.floor)
             EXPECT_EQ(row.find_first_not_of('.'), std::string::npos) << row;
+    }
+}
+
+TEST(LevelFileTest, SizesThatWouldTakeTheMachineDownAreRefused) {
+    const auto level = [](const std::vector<std::string>& rows, const std::string& extra = "") {
+        std::string text = R"({"format":1,"timeCountDown":60,)" + extra + R"("board":[)";
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            text += (r ? "," : "") + ("\"" + rows[r] + "\"");
+        return text + "]}";
+    };
+    const std::vector<std::string> small = {"###", "#P#", "###"};
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {"a huge cell size", level(small, R"("cellSize":1000,)"),
+         "cellSize must be a number from 0.1 to 4, found 1000"},
+        {"a tiny cell size", level(small, R"("cellSize":0.001,)"), "cellSize must be a number"},
+        {"too many rows", level(std::vector<std::string>(300, "#")),
+         "board has 300 rows; a board has at most 256"},
+        {"a row of two million characters", level({"###", std::string(2'000'000, '.'), "###"}),
+         "board row 1 is wider than a board's 256 columns"},
+        {"too many cells", level(std::vector<std::string>(200, std::string(200, '#'))),
+         "a board has at most 256 columns and 32767 cells in all"},
+        {"a file over 4 MB", level(small) + std::string(5 * 1024 * 1024, ' '),
+         "bytes; a level file has at most 4194304"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelParse parse = ParseLevelFile(c.text, "t.json");
+        EXPECT_FALSE(parse.level);
+        EXPECT_THAT(parse.errors, Contains(HasSubstr(c.error)));
     }
 }

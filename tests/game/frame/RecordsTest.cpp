@@ -10,6 +10,25 @@ namespace {
 
 struct RecordsTest : FrameFixture {};
 
+/// A store that fails as asked: reads, writes, or both, like a busy or full disk.
+struct FailingStore final : sg::KeyValueStore {
+    sg::MemoryStore held;
+    bool failReads = false, failWrites = false;
+    int writes = 0;
+    std::optional<sg::StoredValue> Get(std::string_view key) const override {
+        if (failReads) throw sg::StoreError("the store x.sqlite3 cannot read (database is locked)");
+        return held.Get(key);
+    }
+    void Set(std::string_view key, const sg::StoredValue& value) override {
+        if (failWrites) throw sg::StoreError("the store x.sqlite3 cannot write (disk is full)");
+        ++writes;
+        held.Set(key, value);
+    }
+    bool Delete(std::string_view key) override { return held.Delete(key); }
+    std::vector<std::string> Keys() const override { return held.Keys(); }
+    void Flush() override {}
+};
+
 }  // namespace
 
 TEST_F(RecordsTest, FirstLoadHasEveryDefaultAndStoresIt) {
@@ -45,6 +64,7 @@ TEST_F(RecordsTest, CorruptTextKeepsWhatReadsCleanlyWarnsAndTheNextSaveIsClean) 
     } cases[] = {{"not json", 0}, {R"({"coin":"x","mapLevel":7})", 7}, {"[1,2]", 0}};
     for (const auto& c : cases) {
         store.SetString("UserData", c.stored);
+        store.Delete("UserData.lastGood");  // no good copy to fall back on
         sg::LogCapture log;
         GameData data;
         UserData& user = data.Load<UserData>();
@@ -120,5 +140,106 @@ TEST_F(RecordsTest, ThunderResetsFromSevenOclockZoneTimeOncePerDate) {
             user.TryResetThunderByDay();  // a second call on the same date changes nothing
             EXPECT_EQ(user.currentThunder, 1);
         }
+    }
+}
+
+TEST_F(RecordsTest, ADamagedRecordComesBackFromItsLastGoodCopyWithAWarning) {
+    {
+        GameData data;
+        data.Load<UserData>().mapLevel = 6;
+        data.SaveAll();
+    }
+    for (const char* damage : std::initializer_list<const char*>{"{\"mapLevel\":", "", nullptr}) {
+        if (damage)
+            store.SetString("UserData", damage);
+        else
+            store.Delete("UserData");
+        sg::LogCapture log;
+        GameData data;
+        EXPECT_EQ(data.Load<UserData>().mapLevel, 6) << (damage ? damage : "deleted");
+        EXPECT_EQ(log.Count("its last good copy was restored", sg::LogLevel::Warning), 1);
+        // The restored record is written back at once.
+        EXPECT_EQ(sg::Json::parse(store.GetString("UserData"))["mapLevel"], 6);
+    }
+}
+
+TEST_F(RecordsTest, StoredMembersOutOfRangeAreBroughtBackNamedInOneWarning) {
+    store.SetString("UserData",
+                    R"({"mapLevel":2147483647,"Energy":-2147483648,"maxEnergy":0,)"
+                    R"("currentMaxHearts":-1,"infiniteEnergyEndTime":-9223372036854775808,)"
+                    R"("coin":123})");
+    sg::LogCapture log;
+    GameData data;
+    UserData& user = data.Load<UserData>();
+    EXPECT_EQ(user.mapLevel, 1'000'000);
+    EXPECT_EQ(user.Energy, 0);
+    EXPECT_EQ(user.maxEnergy, 1);
+    EXPECT_EQ(user.currentMaxHearts, 1);
+    EXPECT_EQ(user.infiniteEnergyEndTime, 0);
+    EXPECT_EQ(user.coin, 123);
+    ASSERT_EQ(log.Count("out of range", sg::LogLevel::Warning), 1);
+    for (const char* name :
+         {"mapLevel 2147483647 -> 1000000", "Energy -2147483648 -> 0", "maxEnergy 0 -> 1",
+          "currentMaxHearts -1 -> 1", "infiniteEnergyEndTime -9223372036854775808 -> 0"})
+        EXPECT_TRUE(log.Contains(name)) << name;
+}
+
+TEST_F(RecordsTest, ARecordThatCannotBeReadIsNeverSavedOver) {
+    FailingStore failing;
+    failing.held.SetString("UserData", R"({"mapLevel":7,"coin":123})");
+    failing.failReads = true;
+    sg::Prefs::SetStore(&failing);
+    sg::LogCapture log;
+    GameData data;
+    UserData& user = data.Load<UserData>();
+    EXPECT_TRUE(user.Unreadable());
+    EXPECT_EQ(log.Count("kept untouched and this run will not save over it", sg::LogLevel::Warning),
+              1);
+    EXPECT_TRUE(log.Contains("x.sqlite3"));
+    EXPECT_NE(sg::Prefs::Problem(), "");  // the front end shows the player a notice
+    failing.failReads = false;
+    user.coin = 5;
+    data.SaveAll();
+    data.SaveChanged();
+    EXPECT_EQ(failing.writes, 0);
+    EXPECT_EQ(failing.held.GetString("UserData"), R"({"mapLevel":7,"coin":123})");
+}
+
+TEST_F(RecordsTest, AFailedSaveWarnsOnceAndTheNextSaveMomentTriesAgain) {
+    FailingStore failing;
+    sg::Prefs::SetStore(&failing);
+    GameData data;
+    UserData& user = data.Load<UserData>();
+    failing.failWrites = true;
+    sg::LogCapture log;
+    user.coin = 10;
+    EXPECT_NO_THROW(data.SaveChanged());
+    user.coin = 11;
+    EXPECT_NO_THROW(data.SaveAll());
+    EXPECT_EQ(log.Count("Cannot save \"UserData\"", sg::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("disk is full"));
+    EXPECT_NE(sg::Prefs::Problem(), "");
+    failing.failWrites = false;
+    data.SaveAll();
+    EXPECT_EQ(sg::Prefs::Problem(), "");
+    EXPECT_EQ(sg::Json::parse(failing.held.GetString("UserData"))["coin"], 11);
+    EXPECT_EQ(failing.held.GetString("UserData.lastGood"), failing.held.GetString("UserData"));
+}
+
+TEST_F(RecordsTest, ProgressIsSavedAtTheEndOfTheFrameInWhichItChanged) {
+    GameData data;
+    UserData& user = data.Load<UserData>();
+    const std::string before = store.GetString("UserData");
+    user.notReload = false;  // not progress: waits for the usual moments
+    data.SaveChanged();
+    EXPECT_EQ(store.GetString("UserData"), before);
+    for (auto change : {+[](UserData& u) { u.coin += 5; }, +[](UserData& u) { u.freeze += 1; },
+                        +[](UserData& u) { u.currentHearts -= 1; },
+                        +[](UserData& u) { u.Energy -= 1; }, +[](UserData& u) { ++u.mapLevel; }}) {
+        const std::string last = store.GetString("UserData");
+        change(user);
+        data.SaveChanged();
+        EXPECT_NE(store.GetString("UserData"), last);
+        EXPECT_EQ(store.GetString("UserData"), user.SavedForm());
     }
 }

@@ -50,7 +50,7 @@ TEST_F(EnergyManagerTest, ANewRecordStartsCountingFromNowIsSavedAndDoesNotRegene
     EXPECT_EQ(Record().Energy, 30);
 }
 
-TEST_F(EnergyManagerTest, StartUpAddsThePointsEarnedWhileAwayWithoutSaving) {
+TEST_F(EnergyManagerTest, StartUpAddsThePointsEarnedWhileAwaySavedByTheFramesEnd) {
     struct Case {
         const char* what;
         int energy;
@@ -73,7 +73,8 @@ TEST_F(EnergyManagerTest, StartUpAddsThePointsEarnedWhileAwayWithoutSaving) {
         EXPECT_EQ(energy->GetTimeLeft(), c.timeLeft);
         EXPECT_EQ(Record().timeAdd, kNow + c.timeAdd);
         EXPECT_EQ(energy->IsTimerRunning(), c.regenerating);
-        EXPECT_EQ(Saved()["timeAdd"], 0);
+        Frames(1);
+        EXPECT_EQ(Saved()["Energy"], c.energyAfter);
         sg::Destroy(energy->node());
         Frames(1);
     }
