@@ -8,6 +8,9 @@
 
 namespace {
 
+/// The shipped level with the most pieces to update and draw.
+constexpr int kHeaviestLevel = 60;
+
 slidegate::SessionOptions Options(int level) {
     slidegate::SessionOptions options;
     options.recordFields = {{"mapLevel", std::to_string(level - 1)}};
@@ -20,7 +23,7 @@ void BootQuietly(slidegate::GameSession& session) {
 }
 
 void BM_FrameAtRest(benchmark::State& state) {
-    slidegate::GameSession session(Options(5));
+    slidegate::GameSession session(Options(kHeaviestLevel));
     BootQuietly(session);
     for (auto _ : state)
         session.Frame();
@@ -52,7 +55,7 @@ void BM_FrameWhileSliding(benchmark::State& state) {
 BENCHMARK(BM_FrameWhileSliding);
 
 void BM_LevelRestart(benchmark::State& state) {
-    slidegate::GameSession session(Options(5));
+    slidegate::GameSession session(Options(kHeaviestLevel));
     BootQuietly(session);
     for (auto _ : state) {
         session.engine().ReloadActiveScene();
