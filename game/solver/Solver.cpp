@@ -50,10 +50,13 @@ class PositionStore {
         std::sort(packed_.begin(), packed_.end(),
                   [](const PackedPiece& a, const PackedPiece& b) { return a.Rank() < b.Rank(); });
         const std::uint64_t hash = Hash(packed_.data(), packed_.size());
+        const auto check = static_cast<std::uint32_t>(hash >> 32);
         std::size_t slot = hash & (slots_.size() - 1);
         for (; slots_[slot] != kEmpty; slot = (slot + 1) & (slots_.size() - 1))
-            if (Equal(nodes_[slots_[slot]], packed_)) return false;
-        slots_[slot] = static_cast<std::uint32_t>(nodes_.size());
+            if (static_cast<std::uint32_t>(slots_[slot]) == check &&
+                Equal(nodes_[slots_[slot] >> 32], packed_))
+                return false;
+        slots_[slot] = Slot(nodes_.size(), hash);
         nodes_.push_back({static_cast<std::uint32_t>(pieces_.size()), parent,
                           static_cast<std::uint16_t>(packed_.size()), swipe});
         pieces_.insert(pieces_.end(), packed_.begin(), packed_.end());
@@ -84,7 +87,13 @@ class PositionStore {
     }
 
   private:
-    static constexpr std::uint32_t kEmpty = 0xffffffffu;
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+
+    /// A slot holds a node's index and its hash's upper half, which rules out most unequal
+    /// positions without reading them.
+    static std::uint64_t Slot(std::size_t index, std::uint64_t hash) {
+        return static_cast<std::uint64_t>(index) << 32 | hash >> 32;
+    }
 
     static std::uint64_t Hash(const PackedPiece* pieces, std::size_t count) {
         std::uint64_t hash = 0x9e3779b97f4a7c15ull ^ count;
@@ -108,20 +117,21 @@ class PositionStore {
     }
 
     void Grow() {
-        std::vector<std::uint32_t> slots(slots_.size() * 2, kEmpty);
-        for (std::uint32_t index = 0; index < nodes_.size(); ++index) {
+        std::vector<std::uint64_t> slots(slots_.size() * 2, kEmpty);
+        for (std::size_t index = 0; index < nodes_.size(); ++index) {
             const Node& node = nodes_[index];
-            std::size_t slot = Hash(&pieces_[node.first], node.count) & (slots.size() - 1);
+            const std::uint64_t hash = Hash(&pieces_[node.first], node.count);
+            std::size_t slot = hash & (slots.size() - 1);
             while (slots[slot] != kEmpty)
                 slot = (slot + 1) & (slots.size() - 1);
-            slots[slot] = index;
+            slots[slot] = Slot(index, hash);
         }
         slots_ = std::move(slots);
     }
 
     std::vector<Node> nodes_;
     std::vector<PackedPiece> pieces_;
-    std::vector<std::uint32_t> slots_;  ///< node indices, kEmpty for a free slot
+    std::vector<std::uint64_t> slots_;  ///< `Slot` of a node, kEmpty for a free slot
     std::vector<PackedPiece> packed_;   ///< the position being added
 };
 
