@@ -2,9 +2,12 @@
 // cost of restarting a level (a scene reload), measured in the real game on a virtual clock.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <filesystem>
+#include <fstream>
+
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
-#include "game/board/LevelMananger.h"
 
 namespace {
 
@@ -30,25 +33,36 @@ void BM_FrameAtRest(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAtRest);
 
+/// A corridor with no door: the swiped block slides from wall to wall for as long as it is
+/// swiped, so every measured frame is a frame of play, with no restart among them.
+std::filesystem::path CorridorLevel() {
+    const auto path = std::filesystem::temp_directory_path() / "slidegate-bench-corridor.json";
+    std::ofstream(path) << R"({"format":1,"timeCountDown":100000,)"
+                        << R"("board":["##########","#P......r#","##########"]})";
+    return path;
+}
+
 void BM_FrameWhileSliding(benchmark::State& state) {
-    slidegate::GameSession session(Options(1));
+    slidegate::SessionOptions options = Options(5);
+    options.levelFile = CorridorLevel();
+    slidegate::GameSession session(options);
     BootQuietly(session);
-    auto* manager = slidegate::LevelMananger::Instance();
+    // A swipe every 60 frames, right and left by turns: a touch, a move, the lift, while
+    // the block slides six cells (about 45 frames) and rests until the next one.
+    constexpr int kCycle = 60;
+    int frame = 0;
+    bool right = true;
     for (auto _ : state) {
-        state.PauseTiming();
-        // Keep the board moving: restart the level whenever the block has left.
-        if (manager->lsBlock->empty()) {
-            session.engine().ReloadActiveScene();
-            session.Frame();
-            manager = slidegate::LevelMananger::Instance();
+        const int phase = frame++ % kCycle;
+        if (phase < 3) {
+            constexpr std::array kPhases = {sg::TouchPhase::Began, sg::TouchPhase::Moved,
+                                            sg::TouchPhase::Ended};
+            sg::InputFrame swipe;
+            const float x = phase == 0 ? 540.f : (right ? 700.f : 380.f);
+            swipe.touches.push_back({0, kPhases[static_cast<size_t>(phase)], {x, 960}});
+            session.engine().input().QueueFrame(swipe);
+            if (phase == 2) right = !right;
         }
-        sg::InputFrame swipe;
-        swipe.touches.push_back({0, sg::TouchPhase::Began, {540, 960}});
-        session.engine().input().QueueFrame(swipe);
-        session.Frame();
-        swipe.touches = {{0, sg::TouchPhase::Moved, {700, 960}}};
-        session.engine().input().QueueFrame(swipe);
-        state.ResumeTiming();
         session.Frame();
     }
 }
