@@ -35,7 +35,13 @@ struct Node {
 /// a position met again is found without building a key for it.
 class PositionStore {
   public:
-    PositionStore() : slots_(1024, kEmpty) {}
+    /// Room for `positions` positions of at most `pieces` pieces is reserved at once (pieces
+    /// only ever leave the board): the store never moves, and pages it does not reach are
+    /// never touched.
+    PositionStore(std::size_t positions, std::size_t pieces) : slots_(1024, kEmpty) {
+        nodes_.reserve(positions);
+        pieces_.reserve(positions * pieces);
+    }
 
     const Node& operator[](std::size_t index) const { return nodes_[index]; }
     std::size_t size() const { return nodes_.size(); }
@@ -182,7 +188,7 @@ Solution Solve(const BoardModel& model, const SolveOptions& options) {
         return finish();
     }
 
-    PositionStore nodes;
+    PositionStore nodes(options.maxPositions, model.Start().pieces.size());
     nodes.Add(model.Start(), -1, Direction::Right);
     bool anyLeft = false;  // some swipe, somewhere, took a block out
     int winner = -1;
