@@ -48,14 +48,15 @@ void GameManager::OnDestroy() {
 
 bool GameManager::PlaceLevel(int number) {
     const std::string path = LevelPath(number);
-    _MapPrefab.reset();
-    sg::Assets::UnloadUnused();  // the previous level and whatever only it used
+    // The previous level's assets are dropped only once the new level is placed, so a restart
+    // (or a level sharing their skeletons) finds them still loaded instead of reading them again.
     _MapPrefab = sg::Assets::Load<LevelAsset>(path);
+    if (_MapPrefab && levelMananger) sg::Instantiate(*_MapPrefab, levelMananger->node());
+    sg::Assets::UnloadUnused();  // whatever only the previous level used
     if (!_MapPrefab) {
         sg::Log::Error("No level can be placed at \"" + path + "\"");
         return false;
     }
-    if (levelMananger) sg::Instantiate(*_MapPrefab, levelMananger->node());
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "game/ui/GameUI.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/asset/Assets.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,25 @@ namespace {
 std::optional<std::filesystem::path> TemplateFile(std::string_view folder,
                                                   std::string_view panelClass) {
     return sg::Assets::ResolveFile(std::string(folder) + std::string(panelClass), {"json"});
+}
+
+/// A panel's template, read once for each version of its file: every level start and restart
+/// builds the same panels again, and reading a large template costs more than building it.
+const sg::NodeTemplate* ReadTemplate(const std::filesystem::path& file,
+                                     std::vector<std::string>& errors) {
+    struct Read {
+        std::filesystem::file_time_type written;
+        std::unique_ptr<sg::NodeTemplate> parsed;
+    };
+    static std::map<std::string, Read, std::less<>> read;
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(file, error);
+    Read& entry = read[file.string()];
+    if (!entry.parsed || error || entry.written != written) {
+        entry.parsed = sg::NodeTemplate::FromFile(file.string(), errors);
+        entry.written = written;
+    }
+    return entry.parsed.get();
 }
 
 /// Errors for every picture of the tree that the build's art does not hold.
@@ -65,7 +85,7 @@ UIElement* GameUI::Get(std::string_view panelClass) {
     const auto file = TemplateFile(FolderPath, panelClass);
     if (!file) return nullptr;
     std::vector<std::string> errors;
-    auto panelTemplate = sg::NodeTemplate::FromFile(file->string(), errors);
+    const sg::NodeTemplate* panelTemplate = ReadTemplate(*file, errors);
     if (!panelTemplate) {
         for (const auto& error : errors)
             sg::Log::Error(error);

@@ -12,10 +12,14 @@ std::string WithThousands(long long value) {
     // Through the unsigned type so the lowest value has a magnitude too.
     const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value)
                                                   : static_cast<unsigned long long>(value);
-    std::string digits = std::to_string(magnitude);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), ",");
-    return negative ? "-" + digits : digits;
+    const std::string digits = std::to_string(magnitude);
+    // Written front to back: the first group holds one to three digits, every later one three.
+    std::string text = negative ? "-" : "";
+    const std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    text.append(digits, 0, lead);
+    for (std::size_t i = lead; i < digits.size(); i += 3)
+        text.append(",").append(digits, i, 3);
+    return text;
 }
 
 std::string ShortestNumber(float value) {
