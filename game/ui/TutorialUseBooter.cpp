@@ -12,7 +12,7 @@ void TutorialUseBooter::Update() {
     if (!isTouch || !sg::Input::GetMouseButtonDown(0)) return;
     isTouch = false;
     LevelMananger::Instance()->ChangeState(GameStates::Run);
-    if (popup) popup->Hide();
+    if (popup) popup->HideOnRelease();
 }
 
 }  // namespace slidegate

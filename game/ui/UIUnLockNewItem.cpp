@@ -51,6 +51,10 @@ void UIUnLockNewItem::SetUp(const UnlockData& data) {
 }
 
 void UIUnLockNewItem::Update() {
+    if (closing_) {
+        if (!sg::Input::GetMouseButton(0)) Hide();
+        return;
+    }
     if (isClicked && sg::Input::GetMouseButtonDown(0)) OnTap();
 }
 
@@ -60,7 +64,7 @@ void UIUnLockNewItem::OnTap() {
         LevelMananger::Instance()->ChangeStateRun();
         // Left shown, the popup would resume the level on every later tap, even under the
         // pause panel: its work is done, so it goes.
-        Hide();
+        HideOnRelease();
         return;
     }
     SetOnlyOneActive(stateTutorial, 1);

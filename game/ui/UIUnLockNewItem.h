@@ -58,6 +58,9 @@ class UIUnLockNewItem : public Panel<UIUnLockNewItem> {
     void CanClick() { isClicked = true; }
     /// Switches entry `index` of `list` on and every other entry off.
     static void SetOnlyOneActive(const std::vector<sg::Ref<sg::Node>>& list, int index);
+    /// Closes the popup once the pointer that dismissed it is lifted: the popup keeps catching
+    /// that press, so it cannot reach the HUD button beneath it.
+    void HideOnRelease() { closing_ = true; }
 
     /// The HUD's button fields the marker flies to, for the freeze and the hammer.
     static constexpr const char* FreezeButton = "btnFreeze";
@@ -69,6 +72,7 @@ class UIUnLockNewItem : public Panel<UIUnLockNewItem> {
     /// Where the marker lands: the HUD button's place when the HUD shows one, else the
     /// template's own rectangle.
     sg::Vec2 FlightTarget(sg::RectTransform* fallback, const char* hudButton);
+    bool closing_ = false;
 };
 
 }  // namespace slidegate

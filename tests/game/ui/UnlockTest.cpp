@@ -5,7 +5,7 @@
 #include "engine/core/Node.h"
 #include "game/ui/ButtonUnlock.h"
 #include "game/ui/GameUI.h"
-#include "game/ui/TemplateCopy.h"
+#include "game/ui/UIInGame.h"
 #include "tests/game/GameSceneFixture.h"
 
 using namespace slidegate;
@@ -42,31 +42,37 @@ TEST_F(UnlockTest, ALevelWithoutANewItemShowsNoPopup) {
     EXPECT_FALSE(PopupShown());
 }
 
-// The hammer button's lock: a locked look with its unlock level before level 10.
-struct ButtonUnlockTest : UnlockTest, ::testing::WithParamInterface<std::pair<int, bool>> {};
+// The HUD's freeze and hammer buttons: a locked look with the unlock level before it is reached,
+// the normal look (the stock badges) from then on, also after being switched off and on.
+struct HudLockCase {
+    const char* button;
+    int mapLevel;
+    bool unlocked;
+    const char* level;
+};
+struct ButtonUnlockTest : UnlockTest, ::testing::WithParamInterface<HudLockCase> {};
 
 TEST_P(ButtonUnlockTest, ShowsTheLockedLookUntilTheUnlockLevel) {
-    const auto [mapLevel, unlocked] = GetParam();
-    PlayRows(rows, [mapLevel](UserData& u) { u.mapLevel = mapLevel; });
-    const sg::Json tree = sg::Json::parse(R"({"name":"Hammer",
-        "components":{"ButtonUnlock":{"Nomal":"Hammer/Normal","Unlock":"Hammer/Locked",
-                                      "txtLevel":"Hammer/Locked/Level","EUnlock":2}},
-        "children":[{"name":"Normal","active":false},
-                    {"name":"Locked","children":[{"name":"Level","components":{"Text":{}}}]}]})");
-    sg::Node* control = BuildCopy(tree, GameUI::Instance()->node(), "test");
-    ASSERT_NE(control, nullptr);
+    const HudLockCase c = GetParam();
+    PlayRows(rows, [&c](UserData& u) { u.mapLevel = c.mapLevel; });
     Frames(1);
+    sg::Node* control = GameUI::Instance()->Get<UIInGame>()->node()->FindPath(
+        std::string("Holder/Boosters/") + c.button);
+    ASSERT_NE(control, nullptr);
     auto* lock = control->GetComponent<ButtonUnlock>();
-    EXPECT_EQ(lock->Nomal->activeSelf(), unlocked);
-    EXPECT_EQ(lock->Unlock->activeSelf(), !unlocked);
-    EXPECT_EQ(lock->txtLevel->text, "10");
-    // Switched off and on again it looks the same.
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->Nomal->activeSelf(), c.unlocked);
+    EXPECT_EQ(lock->Unlock->activeSelf(), !c.unlocked);
+    EXPECT_EQ(lock->txtLevel->text, c.level);
     control->SetActive(false);
     control->SetActive(true);
-    EXPECT_EQ(lock->Nomal->activeSelf(), unlocked);
+    EXPECT_EQ(lock->Nomal->activeSelf(), c.unlocked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ButtonUnlockTest,
-                         ::testing::Values(std::pair{8, false}, std::pair{9, true}));
+                         ::testing::Values(HudLockCase{"Hammer", 8, false, "10"},
+                                           HudLockCase{"Hammer", 9, true, "10"},
+                                           HudLockCase{"Freeze", 4, false, "6"},
+                                           HudLockCase{"Freeze", 5, true, "6"}));
 
 }  // namespace
