@@ -163,10 +163,17 @@ int RunCli(int argc, char** argv) {
     solveCommand->add_flag("--write-par", solve.writePar,
                            "Write the fewest swipes into the file's \"par\"");
     std::string levelsDir;
+    CheckLevelsRequest checkLevelsRequest;
     CLI::App* checkLevels = app.add_subcommand(
         "check-levels", "Check every level file of a folder: structure, par, replay in the game");
     checkLevels->add_option("DIR", levelsDir,
                             "Folder of level files (default: the assets' Levels)");
+    checkLevels->add_option("--report", checkLevelsRequest.report,
+                            "Write one CSV row per level with its difficulty");
+    checkLevels->add_option("--plot", checkLevelsRequest.plot,
+                            "Draw the difficulty curve into a PNG (or .svg) file");
+    checkLevels->add_flag("--difficulty", checkLevelsRequest.difficulty,
+                          "Measure each level's difficulty into the table (slower)");
 
     CLI::App* record = app.add_subcommand("record", "Print the saved progress record on one line");
     addDataDir(record);
@@ -246,10 +253,12 @@ int RunCli(int argc, char** argv) {
             }
         }
         if (*solveCommand) return RunSolve(solve);
-        if (*checkLevels)
-            return RunCheckLevels(levelsDir.empty()
-                                      ? std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS) / "Levels"
-                                      : std::filesystem::path(levelsDir));
+        if (*checkLevels) {
+            checkLevelsRequest.dir =
+                levelsDir.empty() ? std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS) / "Levels"
+                                  : std::filesystem::path(levelsDir);
+            return RunCheckLevels(checkLevelsRequest);
+        }
         const auto dir = ResolveDataDir(dataDir);
         if (*record) return PrintRecord(dir);
         if (*list) return PrefsList(dir);

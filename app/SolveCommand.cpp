@@ -16,11 +16,14 @@
 
 #include "app/HeadlessPlay.h"
 #include "app/ModelAgreement.h"
+#include "app/render/DifficultyPlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "game/board/GameStates.h"
 #include "game/board/LevelFile.h"
+#include "game/frame/UserData.h"
 #include "game/solver/BoardModel.h"
+#include "game/solver/Difficulty.h"
 #include "game/solver/Solver.h"
 
 namespace slidegate {
@@ -76,15 +79,27 @@ std::string Replay(std::unique_ptr<HeadlessPlay>& game, const fs::path& file,
     return "replay: the solution does not end the level in End";
 }
 
+/// "3", or "-" when the whole position graph was too large to measure.
+std::string Measured(const Difficulty& d, const std::string& value) {
+    return d.measured ? value : "-";
+}
+
+std::string Fixed(double value, int decimals) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(decimals) << value;
+    return out.str();
+}
+
 struct LevelReport {
     std::string file, name;
     std::optional<int> filePar;
     Solution solution;
+    Difficulty difficulty;
     bool broken = false;
     std::vector<std::string> problems;
 };
 
-LevelReport CheckLevel(const fs::path& file, std::unique_ptr<HeadlessPlay>& game) {
+LevelReport CheckLevel(const fs::path& file, std::unique_ptr<HeadlessPlay>& game, bool measure) {
     LevelReport report;
     report.file = file.filename().string();
     const auto text = ReadText(file);
@@ -108,6 +123,7 @@ LevelReport CheckLevel(const fs::path& file, std::unique_ptr<HeadlessPlay>& game
         report.problems.push_back("cannot be won: " + s.reason);
         return report;
     }
+    if (measure) report.difficulty = MeasureDifficulty(model);
     if (s.timingDependent > 0)
         report.problems.push_back("a swipe's outcome depends on timing (" +
                                   std::to_string(s.timingDependent) + " met; " + s.timingExample +
@@ -181,6 +197,7 @@ int RunSolve(const SolveRequest& request) {
     }
     const BoardModel model(*parse.level);
     const Solution s = Solve(model);
+    const Difficulty d = s.solvable ? MeasureDifficulty(model) : Difficulty{};
     if (request.json) {
         sg::Json out = {{"solvable", s.solvable}};
         if (s.solvable) {
@@ -191,6 +208,12 @@ int RunSolve(const SolveRequest& request) {
         }
         out["positions"] = s.positions;
         out["seconds"] = Milliseconds(s.seconds);
+        if (d.measured && s.solvable) {
+            out["shortestSolutions"] = d.shortestSolutions;
+            out["deadEndShare"] = Milliseconds(d.deadEndShare);
+            out["branching"] = Milliseconds(d.branching);
+            out["reachable"] = d.positions;
+        }
         if (s.timingDependent > 0) {
             out["timingDependent"] = s.timingDependent;
             out["timingExample"] = s.timingExample;
@@ -203,6 +226,12 @@ int RunSolve(const SolveRequest& request) {
         else
             std::cout << request.file.string() << ": cannot be won: " << s.reason << "\n";
         std::cout << s.positions << " positions explored in " << Seconds(s.seconds) << "\n";
+        if (d.measured && s.solvable)
+            std::cout << d.shortestSolutions << " shortest solution"
+                      << (d.shortestSolutions == 1 ? "" : "s") << ", "
+                      << std::lround(d.deadEndShare * 100) << "% of first swipes dead ends, "
+                      << Fixed(d.branching, 2) << " positions a swipe, " << d.positions
+                      << " reachable\n";
         if (s.timingDependent > 0)
             std::cout << s.timingDependent
                       << " swipes met whose outcome depends on timing, none used; the first "
@@ -223,7 +252,52 @@ int RunSolve(const SolveRequest& request) {
     return 0;
 }
 
-int RunCheckLevels(const fs::path& dir) {
+/// One row per level: its number (or file name), name, par and difficulty.
+bool WriteReport(const fs::path& path, const std::vector<LevelReport>& reports) {
+    std::ofstream out(path);
+    if (!out) return false;
+    out << "level,name,par,positions,shortest_solutions,dead_end_share,branching,reachable,"
+           "result\n";
+    for (const LevelReport& r : reports) {
+        const Difficulty& d = r.difficulty;
+        std::string name = r.name;
+        for (size_t at = name.find('"'); at != std::string::npos; at = name.find('"', at + 2))
+            name.insert(at, 1, '"');
+        out << fs::path(r.file).stem().string() << ",\"" << name << "\","
+            << (r.solution.solvable ? std::to_string(r.solution.par) : "") << ","
+            << r.solution.positions << ","
+            << (d.measured ? std::to_string(d.shortestSolutions) : "") << ","
+            << (d.measured ? Fixed(d.deadEndShare, 2) : "") << ","
+            << (d.measured ? Fixed(d.branching, 2) : "") << "," << d.positions << ","
+            << (r.problems.empty() ? "ok"
+                : r.broken         ? "broken"
+                                   : "fail")
+            << "\n";
+    }
+    return static_cast<bool>(out);
+}
+
+/// The levels named by a number ("12.json") on the difficulty curve.
+bool WritePlot(const fs::path& path, const std::vector<LevelReport>& reports) {
+    std::vector<PlotLevel> levels;
+    for (const LevelReport& r : reports) {
+        const std::string stem = fs::path(r.file).stem().string();
+        if (stem.empty() || stem.find_first_not_of("0123456789") != std::string::npos ||
+            stem.size() > 6)
+            continue;
+        const int number = std::stoi(stem);
+        levels.push_back({number, r.solution.solvable ? r.solution.par : 0,
+                          r.difficulty.deadEndShare, r.difficulty.measured,
+                          UserData::CheckHardLevel(number)});
+    }
+    std::string error;
+    if (WriteDifficultyPlot(path, levels, error)) return true;
+    std::cerr << "slidegate check-levels: " << error << "\n";
+    return false;
+}
+
+int RunCheckLevels(const CheckLevelsRequest& request) {
+    const fs::path& dir = request.dir;
     if (!fs::is_directory(dir)) {
         std::cerr << "slidegate check-levels: " << dir.string() << " is not a folder\n";
         return 1;
@@ -236,12 +310,13 @@ int RunCheckLevels(const fs::path& dir) {
     const bool tty = isatty(STDERR_FILENO);
     // The game's own log lines (level start, pushes) are not the designer's business here.
     sg::Log::SetConsoleEnabled(false);
+    const bool measure = request.difficulty || !request.report.empty() || !request.plot.empty();
     std::unique_ptr<HeadlessPlay> game;
     std::vector<LevelReport> reports;
     for (size_t i = 0; i < files.size(); ++i) {
         std::cerr << (tty ? "\r\033[K" : "") << "checking " << files[i].filename().string() << " ("
                   << i + 1 << "/" << files.size() << ")" << (tty ? "" : "\n") << std::flush;
-        reports.push_back(CheckLevel(files[i], game));
+        reports.push_back(CheckLevel(files[i], game, measure));
     }
     if (tty) std::cerr << "\r\033[K" << std::flush;
 
@@ -253,8 +328,11 @@ int RunCheckLevels(const fs::path& dir) {
     nameWidth = std::min<size_t>(nameWidth, 28);
     std::cout << std::left << std::setw(static_cast<int>(fileWidth)) << "level"
               << "  " << std::setw(static_cast<int>(nameWidth)) << "name" << std::right
-              << std::setw(5) << "par" << std::setw(11) << "positions" << std::setw(10) << "time"
-              << "  result\n";
+              << std::setw(5) << "par" << std::setw(11) << "positions" << std::setw(10) << "time";
+    if (measure)
+        std::cout << std::setw(11) << "solutions" << std::setw(6) << "dead" << std::setw(8)
+                  << "branch";
+    std::cout << "  result\n";
     int failed = 0;
     double total = 0;
     for (const LevelReport& r : reports) {
@@ -263,17 +341,24 @@ int RunCheckLevels(const fs::path& dir) {
         std::cout << std::left << std::setw(static_cast<int>(fileWidth)) << r.file << "  "
                   << std::setw(static_cast<int>(nameWidth)) << r.name.substr(0, nameWidth)
                   << std::right << std::setw(5) << par << std::setw(11) << r.solution.positions
-                  << std::setw(10) << Seconds(r.solution.seconds) << "  "
-                  << (r.problems.empty() ? "ok"
-                      : r.broken         ? "BROKEN"
-                                         : "FAIL")
-                  << "\n";
+                  << std::setw(10) << Seconds(r.solution.seconds);
+        if (measure)
+            std::cout << std::setw(11)
+                      << Measured(r.difficulty, std::to_string(r.difficulty.shortestSolutions))
+                      << std::setw(6) << Measured(r.difficulty, Fixed(r.difficulty.deadEndShare, 2))
+                      << std::setw(8) << Measured(r.difficulty, Fixed(r.difficulty.branching, 2));
+        std::cout << "  " << (r.problems.empty() ? "ok" : r.broken ? "BROKEN" : "FAIL") << "\n";
         for (const std::string& problem : r.problems)
             std::cout << "    " << problem << "\n";
         failed += !r.problems.empty();
     }
     std::cout << reports.size() << " levels, " << reports.size() - static_cast<size_t>(failed)
               << " ok, " << failed << " failed; solver time " << Seconds(total) << "\n";
+    if (!request.report.empty() && !WriteReport(request.report, reports)) {
+        std::cerr << "slidegate check-levels: cannot write " << request.report.string() << "\n";
+        return 1;
+    }
+    if (!request.plot.empty() && !WritePlot(request.plot, reports)) return 1;
     return failed == 0 ? 0 : 1;
 }
 

@@ -15,9 +15,18 @@ struct SolveRequest {
 /// Exit status: 0 solvable, 1 cannot be won, 2 a file that cannot be read or is broken.
 int RunSolve(const SolveRequest& request);
 
-/// Checks every level file of `dir`: structure, solvable with its par, no race, and the
-/// solution replayed in the real game ends in a win. Exit status 0 when all pass, else 1.
-int RunCheckLevels(const std::filesystem::path& dir);
+struct CheckLevelsRequest {
+    std::filesystem::path dir;
+    std::filesystem::path report;  ///< when set, one CSV row per level with its difficulty
+    std::filesystem::path plot;    ///< when set, the difficulty curve as PNG (or SVG)
+    bool difficulty = false;       ///< measure each level's difficulty into the table
+};
+
+/// Checks every level file of `request.dir`: structure, solvable with its par, no race, and
+/// the solution replayed in the real game ends in a win. Each level's difficulty (a search of
+/// every position it can reach, much slower) is measured when asked for, or for a report or
+/// plot. Exit status 0 when all pass, else 1.
+int RunCheckLevels(const CheckLevelsRequest& request);
 
 /// Rewrites a level file's text with `"par": N`, keeping the rest of the text as it was: the
 /// number of an existing "par" is replaced, otherwise a line is added after "timeCountDown"

@@ -150,3 +150,30 @@ TEST_F(SolveCommandTest, CheckLevelsPassesGoodLevelsAndNamesEveryFault) {
         EXPECT_NE(out.out.find(fault), std::string::npos) << fault << "\n" << out.out;
     EXPECT_LT(out.out.find("3.json"), out.out.find("4.json")) << "levels in number order";
 }
+
+TEST_F(SolveCommandTest, ReportAndPlotCarryEachLevelsDifficulty) {
+    Write("1.json", Board(R"("#######","X.P.r.D","#######")", R"("name":"Mind \"it\"",)"));
+    Write("2.json", kTwoSwipes);
+    const fs::path csv = dir / "levels.csv", png = dir / "curve.png", svg = dir / "curve.svg";
+    CliRun out = Slidegate("check-levels " + dir.string() + " --report " + csv.string() +
+                           " --plot " + png.string());
+    EXPECT_EQ(out.status, 0) << out.out;
+    EXPECT_NE(out.out.find("solutions  dead  branch"), std::string::npos) << out.out;
+    const std::string rows = Read(csv);
+    EXPECT_EQ(rows.rfind("level,name,par,positions,shortest_solutions,dead_end_share,"
+                         "branching,reachable,result\n",
+                         0),
+              0u)
+        << rows;
+    // The left swipe dies on the spike: one first swipe in four is a dead end.
+    EXPECT_NE(rows.find("\n1,\"Mind \"\"it\"\"\",1,1,1,0.25,"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("\n2,\"Round the corner\",2,"), std::string::npos) << rows;
+    EXPECT_EQ(Read(png).rfind("\x89PNG", 0), 0u);
+    EXPECT_EQ(Slidegate("check-levels " + dir.string() + " --plot " + svg.string()).status, 0);
+    EXPECT_NE(Read(svg).find("<svg"), std::string::npos);
+    EXPECT_EQ(Slidegate("check-levels " + dir.string() + " --report " +
+                        (dir / "missing" / "x.csv").string())
+                  .status,
+              1)
+        << "a report that cannot be written is a failure";
+}

@@ -1,6 +1,7 @@
 // The shipped campaign keeps its design rules: each device first appears at its unlock level
 // in a short level whose solution uses it, the hard levels stand above their neighbours, the
-// curve rises, and every countdown leaves time to spare with one heart left.
+// curve rises, every countdown leaves time to spare with one heart left, and no level is a
+// near-copy of another.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,7 +20,7 @@
 namespace slidegate {
 namespace {
 
-constexpr int kLevels = 80;
+constexpr int kLevels = 120;
 const std::set<int> kHardLevels = {15, 21, 23, 31, 36, 39, 40, 43, 48, 51, 55, 57, 58, 59, 60};
 
 // What a player who knows the solution needs: about two seconds to read and swipe each
@@ -97,10 +98,71 @@ int Par(int n) {
     return Campaign().at(n).solution.par;
 }
 
+/// A level's board and floor as one picture, block colours forgotten (a recoloured copy is
+/// still a copy), rows of board then floor cells.
+using Picture = std::vector<std::string>;
+
+Picture PictureOf(const LevelFile& level) {
+    Picture picture;
+    for (int row = 0; row < level.rows; ++row) {
+        std::string line;
+        for (int col = 0; col < level.cols; ++col) {
+            const char piece = level.BoardAt(col, row);
+            line += std::string("rgbypock").find(piece) != std::string::npos ? 'b' : piece;
+            line += level.FloorAt(col, row);
+        }
+        picture.push_back(line);
+    }
+    return picture;
+}
+
+/// The picture turned a quarter clockwise: springs turn with it.
+Picture Turned(const Picture& p) {
+    const auto turn = [](char c) {
+        const std::string from = "^>v<", to = ">v<^";
+        const auto at = from.find(c);
+        return at == std::string::npos ? c : to[at];
+    };
+    const size_t rows = p.size(), cols = p[0].size() / 2;
+    Picture out(cols, std::string(rows * 2, ' '));
+    for (size_t r = 0; r < rows; ++r)
+        for (size_t c = 0; c < cols; ++c) {
+            out[c][(rows - 1 - r) * 2] = turn(p[r][c * 2]);
+            out[c][(rows - 1 - r) * 2 + 1] = p[r][c * 2 + 1];
+        }
+    return out;
+}
+
+/// The picture mirrored left to right.
+Picture Mirrored(const Picture& p) {
+    Picture out;
+    for (const std::string& line : p) {
+        std::string mirrored;
+        for (size_t c = line.size() / 2; c-- > 0;) {
+            const char piece = line[c * 2];
+            mirrored += piece == '<' ? '>' : piece == '>' ? '<' : piece;
+            mirrored += line[c * 2 + 1];
+        }
+        out.push_back(mirrored);
+    }
+    return out;
+}
+
+/// Cells (board or floor) in which two pictures of one size differ; -1 for different sizes.
+int Differences(const Picture& a, const Picture& b) {
+    if (a.size() != b.size() || a[0].size() != b[0].size()) return -1;
+    int differ = 0;
+    for (size_t r = 0; r < a.size(); ++r)
+        for (size_t c = 0; c < a[r].size(); ++c)
+            differ += a[r][c] != b[r][c];
+    return differ;
+}
+
 }  // namespace
 
-TEST(Campaign, EightyNamedLevelsEachSolvableInItsPar) {
-    ASSERT_EQ(Campaign().size(), static_cast<size_t>(kLevels)) << "levels 1 to 80 must all load";
+TEST(Campaign, EveryLevelNamedAndSolvableInItsPar) {
+    ASSERT_EQ(Campaign().size(), static_cast<size_t>(kLevels))
+        << "levels 1 to " << kLevels << " must all load";
     for (const auto& [n, level] : Campaign()) {
         SCOPED_TRACE("level " + std::to_string(n));
         EXPECT_FALSE(level.file.name.empty());
@@ -165,6 +227,29 @@ TEST(Campaign, EveryCountdownLeavesTimeWithOneHeartLeft) {
         EXPECT_GE(level.file.timeCountDown, kMinCountdown) << "level " << n;
         EXPECT_GE(level.file.timeCountDown, needed) << "level " << n;
     }
+}
+
+// Two levels that differ in a cell or two once turned or mirrored play as one puzzle.
+TEST(Campaign, NoLevelIsANearCopyOfAnotherUnderTurnsAndMirrors) {
+    constexpr int kFewestDifferences = 3;
+    std::map<int, std::vector<Picture>> symmetries;
+    for (const auto& [n, level] : Campaign()) {
+        Picture p = PictureOf(level.file);
+        for (int turn = 0; turn < 4; ++turn) {
+            symmetries[n].push_back(p);
+            symmetries[n].push_back(Mirrored(p));
+            p = Turned(p);
+        }
+    }
+    for (const auto& [a, pictures] : symmetries)
+        for (const auto& [b, others] : symmetries) {
+            if (b <= a) continue;
+            for (const Picture& other : others) {
+                const int differ = Differences(pictures[0], other);
+                EXPECT_TRUE(differ < 0 || differ >= kFewestDifferences)
+                    << "level " << b << " is level " << a << " with " << differ << " cells changed";
+            }
+        }
 }
 
 }  // namespace slidegate
