@@ -1,6 +1,7 @@
 // Solver.cpp: breadth-first search over resting positions for the fewest swipes.
 #include "game/solver/Solver.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <unordered_map>
@@ -51,6 +52,11 @@ std::string SwipeText(const std::vector<Direction>& swipes) {
 }
 
 Solution Solve(const BoardModel& model, const SolveOptions& options) {
+    return SolveFrom(model, model.Start(), options);
+}
+
+Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
+                   const SolveOptions& options) {
     const auto started = std::chrono::steady_clock::now();
     Solution out;
     auto finish = [&] {
@@ -58,7 +64,9 @@ Solution Solve(const BoardModel& model, const SolveOptions& options) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         return out;
     };
-    const int blocks = model.BlockCount();
+    const int blocks = static_cast<int>(
+        std::count_if(from.pieces.begin(), from.pieces.end(),
+                      [](const ModelPiece& p) { return p.kind == PieceKind::Block; }));
     if (blocks == 0) {
         out.reason = "the level has no block";
         return finish();
@@ -74,8 +82,8 @@ Solution Solve(const BoardModel& model, const SolveOptions& options) {
 
     std::vector<Node> nodes;
     std::unordered_map<std::string, int> seen;
-    nodes.push_back({model.Start()});
-    seen.emplace(model.Start().Key(), 0);
+    nodes.push_back({from});
+    seen.emplace(from.Key(), 0);
     bool anyLeft = false;  // some swipe, somewhere, took a block out
     int winner = -1;
     Direction winningSwipe = Direction::Right;
