@@ -24,6 +24,9 @@
 namespace slidegate {
 namespace {
 
+/// How far the arrow stands from the swiped block's centre, in interface units.
+constexpr float kArrowOffset = 95;
+
 std::string Fill(std::string text, std::string_view key, const std::string& value) {
     for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at))
         text.replace(at, key.size(), value), at += value.size();
@@ -157,7 +160,10 @@ void UIHint::PlaceArrow(Direction swipe) {
     auto* rect = _imgArrow->node()->GetComponent<sg::RectTransform>();
     if (!rect || scale <= 0) return;
     rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetAnchoredPosition({pixels.x / scale, pixels.y / scale});
+    // Beside the block on the side it will slide to, so the block itself stays in view.
+    const sg::Vec2 way = DirectionVector(swipe);
+    rect->SetAnchoredPosition(
+        {pixels.x / scale + way.x * kArrowOffset, pixels.y / scale + way.y * kArrowOffset});
     _imgArrow->sprite = "hint_" + std::string(DirectionName(swipe));
     _imgArrow->node()->SetActive(true);
 }
