@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/DataDir.h"
+#include "app/InstallLayout.h"
 #include "app/PlayCommand.h"
 #include "app/PrefsCommands.h"
 #include "app/ShotCommand.h"
@@ -201,9 +202,8 @@ int RunCli(int argc, char** argv) {
         }
         if (*solveCommand) return RunSolve(solve);
         if (*checkLevels)
-            return RunCheckLevels(levelsDir.empty()
-                                      ? std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS) / "Levels"
-                                      : std::filesystem::path(levelsDir));
+            return RunCheckLevels(levelsDir.empty() ? DefaultAssetsDir() / "Levels"
+                                                    : std::filesystem::path(levelsDir));
         const auto dir = ResolveDataDir(dataDir);
         if (*record) return PrintRecord(dir);
         if (*list) return PrefsList(dir);

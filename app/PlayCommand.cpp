@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "app/InstallLayout.h"
 #include "app/audio/SdlMixerBackend.h"
 #include "app/render/AdOverlay.h"
 #include "app/render/BannerOverlay.h"
@@ -111,10 +112,8 @@ int RunPlay(const PlayOptions& options) {
     session.virtualClock = false;
     session.dev = options.dev;
     // The window's adverts come from the shipped profile, in which every format fills.
-    session.adNetworkProfile =
-        (options.assets.empty() ? std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS)
-                                : options.assets) /
-        "Config" / "AdNetwork.json";
+    session.adNetworkProfile = (options.assets.empty() ? DefaultAssetsDir() : options.assets) /
+                               "Config" / "AdNetwork.json";
     session.screenWidth = window->letterbox().width;
     session.screenHeight = window->letterbox().height;
     // Sound goes to the device; a machine without one plays on silently.
