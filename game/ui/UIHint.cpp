@@ -97,20 +97,24 @@ void UIHint::Ask() {
     sg::Ref<UIHint> self(this);
     // The search reads only its own copies; the answer is handed back on the main thread.
     sdk::MainThread::RunInBackground([self, request, model, from]() -> std::function<void()> {
-        const Solution solution = SolveFrom(*model, from);
+        const SolveOptions options;
+        const Solution solution = SolveFrom(*model, from, options);
         std::optional<Direction> first;
         if (solution.solvable) first = solution.swipes.front();
-        const bool solvable = solution.solvable;
-        return [self, request, solvable, first] {
-            if (self) self->Answer(request, solvable, first);
+        // A search that ran out of room proves nothing: the board may still be won.
+        const Stage verdict = solution.solvable                            ? Stage::Swipe
+                              : solution.positions >= options.maxPositions ? Stage::Unknown
+                                                                           : Stage::Lost;
+        return [self, request, verdict, first] {
+            if (self) self->Answer(request, verdict, first);
         };
     });
 }
 
-void UIHint::Answer(int request, bool solvable, std::optional<Direction> swipe) {
+void UIHint::Answer(int request, Stage verdict, std::optional<Direction> swipe) {
     if (request != request_) return;
-    if (!solvable || !swipe) {
-        ShowStage(Stage::Lost);
+    if (verdict != Stage::Swipe || !swipe) {
+        ShowStage(verdict == Stage::Swipe ? Stage::Unknown : verdict);
         return;
     }
     const Direction direction = *swipe;
@@ -124,7 +128,7 @@ void UIHint::Answer(int request, bool solvable, std::optional<Direction> swipe) 
 void UIHint::ShowStage(Stage stage) {
     SetShown(_btnBuy, stage == Stage::Offer);
     SetShown(_btnAds, stage == Stage::Offer);
-    SetShown(_btnDone, stage == Stage::Swipe);
+    SetShown(_btnDone, stage == Stage::Swipe || stage == Stage::Unknown);
     SetShown(_btnReset, stage == Stage::Lost);
     if (_imgArrow) _imgArrow->node()->SetActive(false);
     if (_imgHint && stage != Stage::Swipe)
@@ -140,6 +144,9 @@ void UIHint::ShowStage(Stage stage) {
             break;
         case Stage::Lost:
             _txtHint->text = lostText;
+            break;
+        case Stage::Unknown:
+            _txtHint->text = unknownText;
             break;
         case Stage::Swipe:
             break;

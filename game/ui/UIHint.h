@@ -28,7 +28,7 @@ class UIHint : public Panel<UIHint> {
     int price = 0;
     GamePlacement gamePlacement = GamePlacement::BuySpell;
     /// The texts of the popup's states; "{price}" and "{swipe}" are filled in.
-    std::string offerText, thinkingText, swipeText, lostText;
+    std::string offerText, thinkingText, swipeText, lostText, unknownText;
 
     template <class V>
     void Fields(V& v) {
@@ -48,6 +48,7 @@ class UIHint : public Panel<UIHint> {
         v("thinkingText", thinkingText);
         v("swipeText", swipeText);
         v("lostText", lostText);
+        v("unknownText", unknownText);
     }
 
     bool ManualHide() const override { return true; }
@@ -59,12 +60,13 @@ class UIHint : public Panel<UIHint> {
     void SetUpHind();
 
   private:
-    enum class Stage { Offer, Thinking, Swipe, Lost };
+    /// Unknown: the search gave up before it could tell.
+    enum class Stage { Offer, Thinking, Swipe, Lost, Unknown };
 
     void Buy();
     /// Reads the board and starts the search on the background thread.
     void Ask();
-    void Answer(int request, bool solvable, std::optional<Direction> swipe);
+    void Answer(int request, Stage verdict, std::optional<Direction> swipe);
     void ShowStage(Stage stage);
     void PlaceArrow(Direction swipe);
     void Restart();
