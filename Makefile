@@ -1,5 +1,5 @@
 # The user's commands. `make play` plays the game, `make test` checks the formatting and runs every test.
-.PHONY: play test build bench soak tsan format check-format clean deps
+.PHONY: play test build bench soak tsan format check-format clean deps package install
 
 JOBS ?= $(shell nproc)
 BUILD_DIR := build
@@ -12,6 +12,15 @@ deps:
 build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSLIDEGATE_WERROR=ON -DSLIDEGATE_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# A Debian package (build/slidegate_*.deb) of the installed layout.
+package: build
+	@cd $(BUILD_DIR) && cpack
+
+# Installs into PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 play: build
 	@$(BUILD_DIR)/slidegate play

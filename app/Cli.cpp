@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/DataDir.h"
+#include "app/InstallLayout.h"
 #include "app/PlayCommand.h"
 #include "app/PrefsCommands.h"
 #include "app/ShotCommand.h"
@@ -254,9 +255,8 @@ int RunCli(int argc, char** argv) {
         }
         if (*solveCommand) return RunSolve(solve);
         if (*checkLevels) {
-            checkLevelsRequest.dir =
-                levelsDir.empty() ? std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS) / "Levels"
-                                  : std::filesystem::path(levelsDir);
+            checkLevelsRequest.dir = levelsDir.empty() ? DefaultAssetsDir() / "Levels"
+                                                       : std::filesystem::path(levelsDir);
             return RunCheckLevels(checkLevelsRequest);
         }
         const auto dir = ResolveDataDir(dataDir);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/DataDir.h"
+#include "app/InstallLayout.h"
 #include "engine/asset/Assets.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/core/Log.h"
@@ -80,11 +81,10 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
 
     sg::Assets::ClearCache();
     sg::Assets::ClearOverrides();
-    sg::Assets::SetRoot(options.assets.empty() ? std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS)
-                                               : options.assets);
+    sg::Assets::SetRoot(options.assets.empty() ? DefaultAssetsDir() : options.assets);
     if (options.levelFile) sg::Assets::SetOverride("Levels/", *options.levelFile);
     // The sound clips are synthesised at build time into their own folder.
-    sg::SetAudioSearchRoots({SLIDEGATE_GENERATED_ASSETS});
+    sg::SetAudioSearchRoots({DefaultGeneratedAssetsDir()});
     sg::Random::Seed(options.seed);
     sdk::Setup({dataDir_,
                 options.remoteConfigUrl.empty() ? sdk::DefaultRemoteConfigUrl(sg::Assets::Root())

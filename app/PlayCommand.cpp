@@ -8,12 +8,14 @@
 #include <string>
 
 #include "app/GameSession.h"
+#include "app/InstallLayout.h"
 #include "app/audio/SdlMixerBackend.h"
 #include "app/render/AdOverlay.h"
 #include "app/render/BannerOverlay.h"
 #include "app/render/FrameSurface.h"
 #include "app/window/FrameLimiter.h"
 #include "app/window/Window.h"
+#include "app/window/WindowPlacement.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "game/ads/SDKBridge.h"
@@ -111,10 +113,8 @@ int RunPlay(const PlayOptions& options) {
     session.virtualClock = false;
     session.dev = options.dev;
     // The window's adverts come from the shipped profile, in which every format fills.
-    session.adNetworkProfile =
-        (options.assets.empty() ? std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS)
-                                : options.assets) /
-        "Config" / "AdNetwork.json";
+    session.adNetworkProfile = (options.assets.empty() ? DefaultAssetsDir() : options.assets) /
+                               "Config" / "AdNetwork.json";
     session.screenWidth = window->letterbox().width;
     session.screenHeight = window->letterbox().height;
     // Sound goes to the device; a machine without one plays on silently.
@@ -126,6 +126,12 @@ int RunPlay(const PlayOptions& options) {
                   << "); playing silently\n";
     GameSession game(session);
     sg::Engine& engine = game.engine();
+    // The window comes back where the player left it, at its size, full screen or not.
+    const std::filesystem::path placementFile = game.dataDir() / "window.txt";
+    if (const auto placement = ReadWindowPlacement(placementFile)) {
+        window->Restore(*placement);
+        SetScreen(engine, window->letterbox());
+    }
     const std::string scene = options.scene.empty() ? GameScenes::Start : options.scene;
     if (!engine.HasScene(scene)) {
         std::cerr << "slidegate play: no scene \"" << scene << "\" (scenes: " << GameScenes::Start
@@ -166,6 +172,9 @@ int RunPlay(const PlayOptions& options) {
         surface.Draw(window->drawableWidth(), window->drawableHeight());
         window->Present(surface.pixels(), surface.stride());
     }
+    if (!WriteWindowPlacement(placementFile, window->Placement()))
+        std::cerr << "slidegate play: the window's place could not be saved in "
+                  << placementFile.string() << "\n";
     engine.Quit();
     return 0;
 }

@@ -130,6 +130,7 @@ Window::Events Window::Poll(InputFeeder& feeder) {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_BACKSPACE) feeder.Typed("\b");
+                if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) ToggleFullScreen();
                 if (e.key.repeat == 0)
                     if (const sg::Vec2 d = SwipeOf(e.key.keysym.sym); d != sg::Vec2{})
                         feeder.Swipe(d, {letterbox_.width / 2.f, letterbox_.height / 2.f});
@@ -187,6 +188,30 @@ void Window::Present(const unsigned char* pixels, int stride) {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+}
+
+WindowPlacement Window::Placement() const {
+    if (fullScreen_) return windowed_;
+    WindowPlacement p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    return p;
+}
+
+void Window::Restore(const WindowPlacement& placement) {
+    SDL_SetWindowSize(window_, placement.width, placement.height);
+    SDL_SetWindowPosition(window_, placement.x, placement.y);
+    if (placement.fullScreen != fullScreen_) ToggleFullScreen();
+    UpdateSizes();
+}
+
+void Window::ToggleFullScreen() {
+    if (!fullScreen_) windowed_ = Placement();
+    if (SDL_SetWindowFullscreen(window_, fullScreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        return;
+    fullScreen_ = !fullScreen_;
+    windowed_.fullScreen = fullScreen_;
+    UpdateSizes();
 }
 
 void Window::AllowScreenSaver(bool allowed) {

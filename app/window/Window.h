@@ -7,6 +7,7 @@
 
 #include "app/window/InputFeeder.h"
 #include "app/window/Letterbox.h"
+#include "app/window/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -42,6 +43,13 @@ class Window {
 
     /// Shows a picture of the drawable's size: rows of 32-bit 0xXXRRGGBB pixels.
     void Present(const unsigned char* pixels, int stride);
+    /// Where the window stands now (its size before full screen, when full screen).
+    WindowPlacement Placement() const;
+    /// Moves and sizes the window as saved; full screen covers the desktop.
+    void Restore(const WindowPlacement& placement);
+    /// F11: full screen on the whole desktop, or back to the window.
+    void ToggleFullScreen();
+
     /// The screen saver may run (false while playing keeps the display awake).
     void AllowScreenSaver(bool allowed);
 
@@ -58,6 +66,8 @@ class Window {
     double pixelRatio_ = 1;
     Letterbox letterbox_;
     bool minimised_ = false, focused_ = true, backgrounded_ = false;
+    bool fullScreen_ = false;
+    WindowPlacement windowed_;  ///< the window's place before it went full screen
     std::optional<bool> screenSaver_;
 };
 

@@ -167,6 +167,11 @@ std::string SwipeText(const std::vector<Direction>& swipes) {
 }
 
 Solution Solve(const BoardModel& model, const SolveOptions& options) {
+    return SolveFrom(model, model.Start(), options);
+}
+
+Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
+                   const SolveOptions& options) {
     const auto started = std::chrono::steady_clock::now();
     Solution out;
     auto finish = [&] {
@@ -174,7 +179,9 @@ Solution Solve(const BoardModel& model, const SolveOptions& options) {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         return out;
     };
-    const int blocks = model.BlockCount();
+    const int blocks = static_cast<int>(
+        std::count_if(from.pieces.begin(), from.pieces.end(),
+                      [](const ModelPiece& p) { return p.kind == PieceKind::Block; }));
     if (blocks == 0) {
         out.reason = "the level has no block";
         return finish();
@@ -188,8 +195,8 @@ Solution Solve(const BoardModel& model, const SolveOptions& options) {
         return finish();
     }
 
-    PositionStore nodes(options.maxPositions, model.Start().pieces.size());
-    nodes.Add(model.Start(), -1, Direction::Right);
+    PositionStore nodes(options.maxPositions, from.pieces.size());
+    nodes.Add(from, -1, Direction::Right);
     bool anyLeft = false;  // some swipe, somewhere, took a block out
     int winner = -1;
     Direction winningSwipe = Direction::Right;

@@ -31,6 +31,9 @@ struct Solution {
 /// last level searched is finished, so the timing count does not depend on swipe order).
 /// Deaths, stuck final pushes, races and endless slides are dead ends.
 Solution Solve(const BoardModel& model, const SolveOptions& options = {});
+/// The same search from a position met in play (a hint from the board as it stands).
+Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
+                   const SolveOptions& options = {});
 
 /// "R", "U", "L" or "D".
 char SwipeLetter(Direction direction);

@@ -10,7 +10,9 @@
 #include "game/board/LevelMananger.h"
 #include "game/frame/Game.h"
 #include "game/lives/HeartManager.h"
+#include "game/solver/LivePosition.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/UIHint.h"
 
 namespace slidegate {
 namespace {
@@ -59,6 +61,7 @@ void UIInGame::Start() {
     Wire(btnPause, [this] { UIPause(); });
     Wire(UnlockHearts, [this] { UIUnlockHearts(); });
     Wire(btnFreeze, [this] { UIFreeze(); });
+    Wire(btnHint, [this] { UIHint(); });
     Wire(btnLoseAction, [this] { LoseAction(); });
     Wire(btnWarning, [this] { DeactiveStateWarning(); });
     Wire(btnDerHeart, [this] {
@@ -161,6 +164,16 @@ void UIInGame::UIFreeze() {
     user_->freeze -= 1;
     RefreshTextUIInGame();
     btnFreeze->interactable = false;
+}
+
+void UIInGame::UIHint() {
+    // A hint reads the board, so it waits for every piece to come to rest.
+    LevelMananger* levels = LevelMananger::Instance();
+    if (!levels->level || !BoardAtRest(*levels->level)) return;
+    auto* hint = dynamic_cast<class UIHint*>(GameUI::Instance()->Get("UIHint"));
+    if (!hint) return;
+    Click();
+    hint->SetUpHind();
 }
 
 void UIInGame::UIAddHearts() {

@@ -19,6 +19,8 @@ class UIInGame : public Panel<UIInGame>, public KeyCountView {
     sg::Ref<sg::Button> btnPause;
     sg::Ref<sg::Button> UnlockHearts;
     sg::Ref<sg::Button> btnFreeze;
+    /// Opens the hint popup.
+    sg::Ref<sg::Button> btnHint;
     sg::Ref<sg::Text> txtLevel;
     /// The level's own name, from its file, under the level label.
     sg::Ref<sg::Text> txtLevelName;
@@ -55,6 +57,7 @@ class UIInGame : public Panel<UIInGame>, public KeyCountView {
         v("btnPause", btnPause);
         v("UnlockHearts", UnlockHearts);
         v("btnFreeze", btnFreeze);
+        v("btnHint", btnHint);
         v("txtLevel", txtLevel);
         v("txtLevelName", txtLevelName);
         v("txtFreeze", txtFreeze);
@@ -101,6 +104,7 @@ class UIInGame : public Panel<UIInGame>, public KeyCountView {
     void UIPause();
     void UIUnlockHearts();
     void UIFreeze();
+    void UIHint();
     void ActiveNotiAds();
     void ActiveNoti();
     void ActiceButton();
