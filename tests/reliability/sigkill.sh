@@ -11,7 +11,7 @@
 # reports each value before writing it, as a store that acknowledged writes it had not made
 # safe would: the harness must then find losses, which shows that it can.
 #
-# With --at-write SHIM (the KillAtWrite.c library) each write after the first is killed from
+# With --at-write SHIM (the KillAtWrite.cpp library) each write after the first is killed from
 # inside, just before its K-th write or sync, K drawn from 1 to 60 per process, so kills land
 # on every step of a commit; the first write, which creates the store, runs whole.
 set -uo pipefail
