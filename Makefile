@@ -1,5 +1,5 @@
 # The user's commands. `make play` plays the game, `make test` checks the formatting and runs every test.
-.PHONY: play test build bench soak tsan format check-format clean deps package install
+.PHONY: play test build bench soak tsan fuzz format check-format clean deps package install
 
 JOBS ?= $(shell nproc)
 BUILD_DIR := build
@@ -49,6 +49,14 @@ tsan: deps
 	@cmake --build build-tsan -j $(JOBS) --target test_game_frame test_engine_store test_sdk
 	@cd build-tsan && ctest --output-on-failure -j $(JOBS) -R '^(Game|Sqlite|KilledWriter|WriteOrSkip|MainThread|Records)'
 
+# The fuzz targets (clang, AddressSanitizer and UBSan) for level files with the solver, the
+# progress record, remote-config answers and runner scripts, each run for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSLIDEGATE_WERROR=ON -DSLIDEGATE_SANITIZE=ON -DSLIDEGATE_FUZZ=ON -DSLIDEGATE_TESTS=OFF >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_level fuzz_record fuzz_remote_config fuzz_sim_script
+	@tests/fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
 format:
 	@clang-format -i $(SOURCES)
 
@@ -57,4 +65,4 @@ check-format:
 	@clang-format --dry-run --Werror $(SOURCES) || { echo "run 'make format' to fix the style" >&2; exit 1; }
 
 clean:
-	@rm -rf $(BUILD_DIR) $(TEST_DIR) build-bench build-tsan
+	@rm -rf $(BUILD_DIR) $(TEST_DIR) build-bench build-tsan build-fuzz
