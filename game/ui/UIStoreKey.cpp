@@ -34,9 +34,12 @@ void UIStoreKey::Close() {
 }
 
 void UIStoreKey::RefreshKeyTexts() {
+    // Only panels that exist: one made later reads the count as it is made, so none is built
+    // from its template just to be redrawn.
+    const auto& panels = GameUI::Instance()->Elements;
     for (const char* panel : {"UIHome", "UILevel", "UIInGame"})
-        if (auto* view = dynamic_cast<KeyCountView*>(GameUI::Instance()->Get(panel)))
-            view->RefreshKeyText();
+        if (auto it = panels.find(panel); it != panels.end())
+            if (auto* view = dynamic_cast<KeyCountView*>(it->second)) view->RefreshKeyText();
 }
 
 }  // namespace slidegate
