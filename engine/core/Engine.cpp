@@ -368,6 +368,8 @@ void Engine::Frame(double realSeconds) {
     input_.BeginFrame();
 
     RunPendingStarts();
+    for (size_t i = 0; i < systems_.size(); ++i)
+        systems_[i]->BeforeUpdate();
 
     // Fixed steps catch up with game time; at time scale 0 there are none.
     fixedAccumulator_ += scaled;

@@ -1,6 +1,7 @@
 // Engine.h: the running engine: scenes, the frame loop, routines and the engine systems.
 //
-// One frame: input for the frame, pending Starts, the fixed physics steps (FixedUpdate of
+// One frame: input for the frame, pending Starts, each system's before-update step (keys
+// working the interface), the fixed physics steps (FixedUpdate of
 // every component, then each system's fixed step), Update, timed routines, each system's
 // after-update step (tweens), LateUpdate, then the end of the frame: deferred destruction
 // and any scene load asked for during the frame.
@@ -29,6 +30,8 @@ namespace sg {
 class EngineSystem {
   public:
     virtual ~EngineSystem() = default;
+    /// Once the frame's input is readable and pending Starts have run, before any update.
+    virtual void BeforeUpdate() {}
     virtual void FixedStep() {}
     virtual void AfterUpdate() {}
     /// Before the nodes of a scene are destroyed by a scene load.

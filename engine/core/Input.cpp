@@ -38,6 +38,10 @@ bool InputState::KeyReleased(KeyCode key) const {
            current_.keysReleased.end();
 }
 
+void InputState::ConsumeKey(KeyCode key) {
+    std::erase(current_.keysReleased, key);
+}
+
 static InputState& Current() {
     return Engine::Current().input();
 }
@@ -66,6 +70,12 @@ const std::string& Input::inputString() {
 
 bool Input::GetKeyUp(KeyCode key) {
     return Current().KeyReleased(key);
+}
+
+bool Input::GetContinueKeyUp() {
+    for (KeyCode key : {KeyCode::Enter, KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down})
+        if (Current().KeyReleased(key)) return true;
+    return false;
 }
 
 }  // namespace sg

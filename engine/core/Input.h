@@ -20,7 +20,8 @@ struct Touch {
     Vec2 position;  // screen pixels, origin bottom-left, y up
 };
 
-enum class KeyCode { Escape, Space, Left, Right, Up, Down, P };
+/// The keys the game reads. `BackTab` is Tab with Shift held; `Enter` is either Return key.
+enum class KeyCode { Escape, Space, Left, Right, Up, Down, P, Tab, BackTab, Enter };
 
 struct InputFrame {
     std::vector<Touch> touches;
@@ -44,6 +45,10 @@ class InputState {
     bool PointerReleasedThisFrame() const { return !current_.pointerDown && previousPointerDown_; }
     Vec2 PointerPosition() const { return current_.pointerPosition; }
     bool KeyReleased(KeyCode key) const;
+    const std::vector<KeyCode>& KeysReleased() const { return current_.keysReleased; }
+    /// Takes a released key out of this frame, so code reading keys later does not see it
+    /// (a key that worked the interface is not also the game's key).
+    void ConsumeKey(KeyCode key);
     const std::string& TypedText() const { return current_.typedText; }
 
   private:
@@ -63,6 +68,9 @@ class Input {
     static bool GetMouseButtonUp(int button);
     static Vec2 mousePosition();
     static bool GetKeyUp(KeyCode key);
+    /// Enter or an arrow key was released this frame (and not taken by the interface's focus):
+    /// where the game waits for a tap anywhere to go on, these keys go on as well.
+    static bool GetContinueKeyUp();
     /// What was typed this frame ('\b' for a backspace).
     static const std::string& inputString();
 };
