@@ -10,7 +10,9 @@
 #include "engine/scene/NodeTemplate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/PanelKeys.h"
 
 namespace slidegate {
 namespace {
@@ -117,6 +119,7 @@ void GameUI::Submit(UIElement* element) {
     ActiveElements.push_back(element);
     element->node()->SetAsLastSibling();
     PlaceBehindPanel();
+    FollowTopWithKeys();
     if (sg::Trace::Enabled())
         sg::Trace::Emit("panel", {{"op", "show"}, {"name", element->ClassName()}});
 }
@@ -126,6 +129,7 @@ void GameUI::Unsubmit(UIElement* element) {
     if (it == ActiveElements.end()) return;
     ActiveElements.erase(it);
     PlaceBehindPanel();
+    FollowTopWithKeys();
     if (sg::Trace::Enabled())
         sg::Trace::Emit("panel", {{"op", "hide"}, {"name", element->ClassName()}});
 }
@@ -142,6 +146,10 @@ void GameUI::PlaceBehindPanel() {
     BehindPanel->SetActive(true);
     SetParent(BehindPanel.get(), (*top)->node());
     BehindPanel->SetAsFirstSibling();
+}
+
+void GameUI::FollowTopWithKeys() {
+    sg::Engine::Current().GetSystem<sg::KeyFocus>().SetScope(PanelKeyScope(*this));
 }
 
 void GameUI::Register(UIElement* element) {
@@ -170,6 +178,7 @@ void GameUI::Block(bool value) {
         FrontPanel->SetAsLastSibling();
     else
         FrontPanel->SetAsFirstSibling();
+    FollowTopWithKeys();
 }
 
 std::vector<std::string> GameUI::ShownNames() const {

@@ -55,6 +55,8 @@ class GameUI : public Singleton<GameUI> {
   private:
     sg::Node* CreatePanel(const char* name, sg::Color color);
     void PlaceBehindPanel();
+    /// Points the keys at the topmost shown panel.
+    void FollowTopWithKeys();
 };
 
 /// Checks what a panel template file builds: the errors (file and field) of building it and of

@@ -9,7 +9,7 @@
 namespace slidegate {
 
 void TutorialUseBooter::Update() {
-    if (!isTouch || !sg::Input::GetMouseButtonDown(0)) return;
+    if (!isTouch || (!sg::Input::GetMouseButtonDown(0) && !sg::Input::GetContinueKeyUp())) return;
     isTouch = false;
     LevelMananger::Instance()->ChangeState(GameStates::Run);
     if (popup) popup->HideOnRelease();

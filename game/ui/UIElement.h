@@ -20,6 +20,9 @@ class UIElement : public sg::Component {
     virtual bool DestroyOnHide() const = 0;
     /// When true, the dimmer is drawn behind the panel while it is the topmost that wants it.
     virtual bool UseBehindPanel() const = 0;
+    /// When true, the board is played under the panel: the arrow keys swipe, and only Tab moves
+    /// the keys' focus over its buttons.
+    virtual bool ArrowKeysSwipe() const { return false; }
 
     /// The fields every panel's template may set; a panel's `Fields` visits them first.
     template <class V>

@@ -94,6 +94,7 @@ class UIInGame : public Panel<UIInGame>, public KeyCountView {
     bool ManualHide() const override { return true; }
     bool DestroyOnHide() const override { return false; }
     bool UseBehindPanel() const override { return false; }
+    bool ArrowKeysSwipe() const override { return true; }
 
     void Start() override;
     void Update() override;

@@ -13,7 +13,7 @@ void UITutorial::Start() {
 }
 
 void UITutorial::Update() {
-    if (!sg::Input::GetMouseButtonDown(0)) return;
+    if (!sg::Input::GetMouseButtonDown(0) && !sg::Input::GetContinueKeyUp()) return;
     Game::Data->Load<UserData>().tutorial = false;
     LevelMananger::Instance()->ChangeStateRun();
     node()->SetActive(false);

@@ -1,4 +1,5 @@
-// UITutorial.h: the first level's tutorial overlay: holds the level until the first touch.
+// UITutorial.h: the first level's tutorial overlay: holds the level until the first touch
+// (or Enter or an arrow key).
 #pragma once
 
 #include "engine/core/Component.h"

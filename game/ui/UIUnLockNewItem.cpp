@@ -55,7 +55,7 @@ void UIUnLockNewItem::Update() {
         if (!sg::Input::GetMouseButton(0)) Hide();
         return;
     }
-    if (isClicked && sg::Input::GetMouseButtonDown(0)) OnTap();
+    if (isClicked && (sg::Input::GetMouseButtonDown(0) || sg::Input::GetContinueKeyUp())) OnTap();
 }
 
 void UIUnLockNewItem::OnTap() {
