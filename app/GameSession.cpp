@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Reachability.h"
 #include "engine/record/Fields.h"
+#include "engine/ui/KeyFocus.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/ads/AdsManager.h"
 #include "game/board/GameManager.h"
@@ -106,6 +107,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     engine_->screen().safeArea = {0, 0, static_cast<float>(options.screenWidth),
                                   static_cast<float>(options.screenHeight)};
     engine_->GetSystem<sg::PointerEvents>();  // presses reach the interface's buttons
+    engine_->GetSystem<sg::KeyFocus>();       // and so do keys
     ApplyRecordFields();
     if (!SetUpGame()) throw std::runtime_error("the game's scenes cannot be read");
 }

@@ -18,6 +18,7 @@
 #include "app/window/WindowPlacement.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/ui/KeyFocus.h"
 #include "game/ads/SDKBridge.h"
 #include "game/board/LevelFile.h"
 #include "game/scenes/GameSetup.h"
@@ -146,6 +147,8 @@ int RunPlay(const PlayOptions& options) {
     bool paused = false;
     bool onBanner = false;  // a press on the collapsible banner is held
     for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
+        // Over a panel that takes them, the arrow keys move its focus and do not swipe.
+        feeder.SetKeysSwipe(!engine.GetSystem<sg::KeyFocus>().TakesArrows());
         const Window::Events events = window->Poll(feeder);
         if (events.quit) break;
         if (events.resized) SetScreen(engine, window->letterbox());

@@ -279,9 +279,7 @@ class Runner {
             Drain();
         } else if (c.name == "key") {
             sg::InputFrame frame;
-            frame.keysReleased.push_back(a[1] == "escape" ? sg::KeyCode::Escape
-                                         : a[1] == "p"    ? sg::KeyCode::P
-                                                          : sg::KeyCode::Space);
+            frame.keysReleased.push_back(*SimKeyNamed(a[1]));
             if (touchDown_) frame.touches.push_back({0, sg::TouchPhase::Stationary, touchAt_});
             queue_.push_back(std::move(frame));
             Drain();

@@ -67,6 +67,22 @@ const std::set<std::string> kOps = {"==", "!=", "<", "<=", ">", ">="};
 
 }  // namespace
 
+std::optional<sg::KeyCode> SimKeyNamed(const std::string& name) {
+    static const std::pair<const char*, sg::KeyCode> kKeys[] = {{"escape", sg::KeyCode::Escape},
+                                                                {"space", sg::KeyCode::Space},
+                                                                {"p", sg::KeyCode::P},
+                                                                {"tab", sg::KeyCode::Tab},
+                                                                {"shift-tab", sg::KeyCode::BackTab},
+                                                                {"enter", sg::KeyCode::Enter},
+                                                                {"left", sg::KeyCode::Left},
+                                                                {"right", sg::KeyCode::Right},
+                                                                {"up", sg::KeyCode::Up},
+                                                                {"down", sg::KeyCode::Down}};
+    for (const auto& [text, key] : kKeys)
+        if (name == text) return key;
+    return std::nullopt;
+}
+
 bool ParseSimScript(const std::string& text, const std::string& source, SimScript& out,
                     std::string& error) {
     out.source = source;
@@ -134,9 +150,10 @@ bool ParseSimScript(const std::string& text, const std::string& source, SimScrip
             if (n != 1 || c.args[0].find('.') == std::string::npos)
                 return fail("press PANEL.BUTTON");
         } else if (c.name == "key") {
-            if (n != 2 || c.args[0] != "up" ||
-                (c.args[1] != "escape" && c.args[1] != "space" && c.args[1] != "p"))
-                return fail("key up escape | key up space | key up p");
+            if (n != 2 || c.args[0] != "up" || !SimKeyNamed(c.args[1]))
+                return fail(
+                    "key up NAME, NAME one of escape, space, p, tab, shift-tab, enter, left, "
+                    "right, up, down");
         } else if (c.name == "pause" || c.name == "resume" || c.name == "quit") {
             if (n != 0) return fail(c.name + " takes nothing");
         } else if (c.name == "clock") {

@@ -1,9 +1,11 @@
 // SimScript.h: the headless runner's script: one command a line, read before anything runs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/core/Trace.h"
 
 namespace slidegate {
@@ -24,6 +26,10 @@ struct SimScript {
 };
 
 /// Parses a script; on an error returns false with "SOURCE:LINE: message" in `error`.
+/// The key a `key up NAME` command names: escape, space, p, tab, shift-tab, enter, left,
+/// right, up or down; empty for any other name.
+std::optional<sg::KeyCode> SimKeyNamed(const std::string& name);
+
 bool ParseSimScript(const std::string& text, const std::string& source, SimScript& out,
                     std::string& error);
 

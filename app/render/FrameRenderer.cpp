@@ -6,6 +6,7 @@
 #include "app/render/AdOverlay.h"
 #include "app/render/BannerOverlay.h"
 #include "app/render/Draw.h"
+#include "app/render/FocusRing.h"
 #include "app/render/InterfaceRenderer.h"
 #include "app/render/Palette.h"
 #include "app/render/StoreNotice.h"
@@ -47,6 +48,7 @@ void FrameRenderer::Draw(cairo_t* cr, int width, int height) {
     const double now = engine.time().unscaledTime;
     world_.Draw(cr, screen, now);
     DrawInterface(cr, screen);
+    DrawFocusRing(cr, screen);
     DrawBanners(cr, screen);
     DrawAdvert(cr, screen);
     DrawStoreNotice(cr, screen);

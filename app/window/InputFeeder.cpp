@@ -34,6 +34,10 @@ void InputFeeder::Swipe(sg::Vec2 direction, sg::Vec2 from) {
     steps_.push_back({sg::TouchPhase::Ended, from + direction * kLength, false});
 }
 
+void InputFeeder::KeySwipe(sg::Vec2 direction, sg::Vec2 from) {
+    if (keysSwipe_) Swipe(direction, from);
+}
+
 void InputFeeder::KeyReleased(sg::KeyCode key) {
     keys_.push_back(key);
 }

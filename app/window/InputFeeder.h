@@ -1,6 +1,7 @@
 // InputFeeder.h: turns the window's mouse and keys into the frames of input the game reads, as
 // a phone's touch screen would give them: a mouse drag is touch 0 (Began, Moved, Stationary,
-// Ended, one phase a frame), a click is also the primary pointer, arrow keys swipe.
+// Ended, one phase a frame), a click is also the primary pointer, arrow keys swipe while no
+// panel takes them.
 #pragma once
 
 #include <deque>
@@ -23,6 +24,12 @@ class InputFeeder {
     /// another gesture is still being played out.
     void Swipe(sg::Vec2 direction, sg::Vec2 from);
 
+    /// A key (or a game controller's stick or d-pad) that swipes: a Swipe from `from`, unless
+    /// the arrow keys work the interface's focus now.
+    void KeySwipe(sg::Vec2 direction, sg::Vec2 from);
+    /// Whether the arrow keys swipe (no panel that takes them is shown).
+    void SetKeysSwipe(bool swipe) { keysSwipe_ = swipe; }
+
     void KeyReleased(sg::KeyCode key);
     /// Text typed (a backspace as '\b'), for the focused input field.
     void Typed(const std::string& text);
@@ -41,6 +48,7 @@ class InputFeeder {
     std::deque<Step> steps_;
     std::vector<sg::KeyCode> keys_;
     std::string typed_;
+    bool keysSwipe_ = true;
     bool mouseHeld_ = false;
     bool touchDown_ = false;  // as the frames handed out so far have it
     bool touchIsPointer_ = false;

@@ -6,53 +6,6 @@
 #include <cstdlib>
 
 namespace slidegate {
-namespace {
-
-/// The swipe an arrow key or W, A, S, D makes, or zero.
-sg::Vec2 SwipeOf(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_LEFT:
-        case SDLK_a:
-            return {-1, 0};
-        case SDLK_RIGHT:
-        case SDLK_d:
-            return {1, 0};
-        case SDLK_UP:
-        case SDLK_w:
-            return {0, 1};
-        case SDLK_DOWN:
-        case SDLK_s:
-            return {0, -1};
-        default:
-            return {0, 0};
-    }
-}
-
-/// The engine's key for a released key, if it has one.
-std::optional<sg::KeyCode> KeyOf(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return sg::KeyCode::Escape;
-        case SDLK_SPACE:
-            return sg::KeyCode::Space;
-        case SDLK_p:
-            return sg::KeyCode::P;
-        case SDLK_LEFT:
-            return sg::KeyCode::Left;
-        case SDLK_RIGHT:
-            return sg::KeyCode::Right;
-        case SDLK_UP:
-            return sg::KeyCode::Up;
-        case SDLK_DOWN:
-            return sg::KeyCode::Down;
-        default:
-            return std::nullopt;
-    }
-}
-
-}  // namespace
-
 std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
     // With no desktop to show on, SDL could fall back to taking over the console; say so instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
@@ -68,6 +21,8 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
         SDL_Quit();
         return nullptr;
     }
+    // Game controllers are welcome but not needed: without them the keyboard still plays.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow("Slidegate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -86,6 +41,7 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
 }
 
 Window::~Window() {
+    keys_.CloseControllers();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -110,6 +66,7 @@ Window::Events Window::Poll(InputFeeder& feeder) {
     Events events;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        keys_.Handle(e, feeder, {letterbox_.width / 2.f, letterbox_.height / 2.f});
         switch (e.type) {
             case SDL_QUIT:
                 events.quit = true;
@@ -131,12 +88,8 @@ Window::Events Window::Poll(InputFeeder& feeder) {
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_BACKSPACE) feeder.Typed("\b");
                 if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) ToggleFullScreen();
-                if (e.key.repeat == 0)
-                    if (const sg::Vec2 d = SwipeOf(e.key.keysym.sym); d != sg::Vec2{})
-                        feeder.Swipe(d, {letterbox_.width / 2.f, letterbox_.height / 2.f});
                 break;
             case SDL_KEYUP:
-                if (auto key = KeyOf(e.key.keysym.sym)) feeder.KeyReleased(*key);
                 if (e.key.keysym.sym == SDLK_r) events.devAdvert = true;
                 break;
             case SDL_WINDOWEVENT:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/window/InputFeeder.h"
+#include "app/window/KeyInput.h"
 #include "app/window/Letterbox.h"
 #include "app/window/WindowPlacement.h"
 
@@ -33,7 +34,8 @@ class Window {
         /// The developer's key for a rewarded test advert (R) was released.
         bool devAdvert = false;
     };
-    /// Handles every pending event; mouse and keys go to `feeder` as touches, swipes and keys.
+    /// Handles every pending event; mouse, keys and game controllers go to `feeder` as touches,
+    /// swipes and keys.
     Events Poll(InputFeeder& feeder);
 
     const Letterbox& letterbox() const { return letterbox_; }
@@ -65,6 +67,7 @@ class Window {
     int drawableWidth_ = 0, drawableHeight_ = 0;
     double pixelRatio_ = 1;
     Letterbox letterbox_;
+    KeyInput keys_;
     bool minimised_ = false, focused_ = true, backgrounded_ = false;
     bool fullScreen_ = false;
     WindowPlacement windowed_;  ///< the window's place before it went full screen

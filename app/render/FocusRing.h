@@ -1,0 +1,14 @@
+// FocusRing.h: the ring around the button the keys have focused, drawn over the interface.
+#pragma once
+
+#include <cairo.h>
+
+#include "engine/core/Math.h"
+
+namespace slidegate {
+
+/// Draws the ring around the keys' focused button, when the keys are in use and it is on the
+/// screen; cairo's current frame must be the screen's pixels, origin top left, y down.
+void DrawFocusRing(cairo_t* cr, sg::Vec2 screen);
+
+}  // namespace slidegate
