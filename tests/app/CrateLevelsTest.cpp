@@ -44,12 +44,15 @@ std::vector<fs::path> CrateLevels() {
 }
 
 /// What is wrong with a resting board, or "" when every piece stands alone on its own cell.
+/// A swipe that kills a piece is read back the moment it dies, when the others may still be
+/// on their way (a swiped block following a block into a spike): only a board that came to
+/// rest must have every piece on a cell.
 std::string Fault(const BoardRest& rest) {
     if (rest.overlap) return "two pieces overlapped";
     std::set<std::pair<int, int>> taken;
     for (const RestingPiece& p : rest.pieces) {
         if (!p.active) continue;
-        if (!p.onGrid) return p.id + " rests between two cells";
+        if (!p.onGrid && !rest.dead) return p.id + " rests between two cells";
         if (!taken.insert({p.col, p.row}).second)
             return p.id + " shares cell " + std::to_string(p.col) + "," + std::to_string(p.row);
     }
