@@ -160,6 +160,7 @@ class Engine {
     std::function<void(Scene&, bool)> sceneLoaded_;
 
     std::vector<Ref<Component>> fixedList_, updateList_, lateList_;
+    bool listsHoldGone_ = false;  // a component was destroyed since the lists were swept
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Node>> destroyNodes_;
     std::vector<Ref<Component>> destroyComponents_;
