@@ -71,7 +71,11 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     EnsureDataDir(dataDir_);
     log_ = std::make_unique<LogFile>(LogPath());
     try {
-        store_ = std::make_unique<sg::SqliteStore>(StoreFile(dataDir_));
+        // A temporary folder is removed at the end of the run: flushing its store is wasted.
+        store_ = std::make_unique<sg::SqliteStore>(
+            StoreFile(dataDir_), sg::SqliteStore::kDefaultBusyMilliseconds,
+            temporary_ ? sg::SqliteStore::Durability::Unflushed
+                       : sg::SqliteStore::Durability::Flushed);
     } catch (const sg::StoreError& e) {
         // A store that cannot be opened (in use, on a full or read-only disk) must not end
         // the game: it plays on, and nothing is written over what the store holds.
