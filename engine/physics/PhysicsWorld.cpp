@@ -59,6 +59,9 @@ bool IsFinite(const Rect& r) {
 
 void PhysicsWorld::Add(BoxCollider* collider) {
     colliders_.emplace(collider->serial_, collider);
+    collider->memberIndex_ = members_.size();
+    members_.push_back(collider);
+    collider->listedTrigger_ = collider->isTrigger;
     if (collider->isTrigger) triggers_.emplace(collider->serial_, collider);
     overlapsStale_ = true;
     MarkDirty(collider);
@@ -89,9 +92,26 @@ void PhysicsWorld::Reindex() {
     }
 }
 
+void PhysicsWorld::RelistTriggers() {
+    for (BoxCollider* c : members_) {
+        if (c->isTrigger == c->listedTrigger_) continue;
+        c->listedTrigger_ = c->isTrigger;
+        if (c->isTrigger)
+            triggers_.emplace(c->serial_, c);
+        else
+            triggers_.erase(c->serial_);
+        overlapsStale_ = true;
+    }
+}
+
 void PhysicsWorld::Remove(BoxCollider* collider) {
     colliders_.erase(collider->serial_);
+    BoxCollider* last = members_.back();
+    members_[collider->memberIndex_] = last;
+    last->memberIndex_ = collider->memberIndex_;
+    members_.pop_back();
     triggers_.erase(collider->serial_);
+    collider->listedTrigger_ = false;
     overlapsStale_ = true;
     if (collider->indexed_) grid_.Remove(collider, CellGrid::Cover(collider->bounds_));
     collider->indexed_ = false;
@@ -259,6 +279,7 @@ bool PhysicsWorld::IsCurrent(const PairKey& key, std::uint64_t id) const {
 
 void PhysicsWorld::FixedStep() {
     Reindex();
+    RelistTriggers();
     if (overlapsStale_) {
         overlaps_ = TriggerOverlaps();
         overlapsStale_ = false;

@@ -48,9 +48,8 @@ class PhysicsWorld final : public EngineSystem {
 
     /// Sends trigger enter, stay and exit, in creation order, to every active component of
     /// both nodes of each pair (at least one a trigger, on two nodes) whose boxes overlap with
-    /// positive area. The engine calls it once per physics step. A collider's `isTrigger` is
-    /// read when it joins the world; the overlaps are looked for again only after a collider
-    /// joined, left or moved.
+    /// positive area. The engine calls it once per physics step. The overlaps are looked for
+    /// again only after a collider joined, left, moved or became (or stopped being) a trigger.
     void FixedStep() override;
 
   private:
@@ -73,6 +72,8 @@ class PhysicsWorld final : public EngineSystem {
     void Remove(BoxCollider* collider);
     void MarkDirty(BoxCollider* collider);
     void Reindex();
+    // Follows colliders whose `isTrigger` changed since the last step.
+    void RelistTriggers();
 
     std::vector<RaycastHit> Cast(Vec2 origin, Vec2 direction, float distance,
                                  std::uint32_t layerMask, bool closestOnly);
@@ -83,6 +84,7 @@ class PhysicsWorld final : public EngineSystem {
 
     CellGrid grid_;
     std::map<std::uint64_t, BoxCollider*> colliders_;  // by serial: creation order
+    std::vector<BoxCollider*> members_;                // the same, in no order: quick to scan
     std::map<std::uint64_t, BoxCollider*> triggers_;   // the triggers among them
     Overlaps overlaps_;                                // the trigger overlaps as last found
     bool overlapsStale_ = false;                       // a collider joined, left or moved since
