@@ -89,7 +89,6 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     if (options.levelFile) sg::Assets::SetOverride("Levels/", *options.levelFile);
     // The sound clips are synthesised at build time into their own folder.
     sg::SetAudioSearchRoots({DefaultGeneratedAssetsDir()});
-    sg::Random::Seed(options.seed);
     sdk::Setup({dataDir_,
                 options.remoteConfigUrl.empty() ? sdk::DefaultRemoteConfigUrl(sg::Assets::Root())
                                                 : options.remoteConfigUrl,
@@ -104,6 +103,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
 
     engine_ = std::make_unique<sg::Engine>(
         options.virtualClock ? sg::WallClock::Virtual(options.clockUnix) : sg::WallClock::Real());
+    sg::Random::Seed(options.seed);  // the engine's own sequence
     engine_->screen().width = options.screenWidth;
     engine_->screen().height = options.screenHeight;
     engine_->screen().platform = options.platform;

@@ -18,6 +18,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -50,6 +51,7 @@ class Engine {
     InputState& input() { return input_; }
     WallClock& clock() { return clock_; }
     ScreenState& screen() { return screen_; }
+    RandomState& random() { return random_; }
 
     // Scenes.
     using SceneBuilder = std::function<void(Scene&)>;
@@ -150,6 +152,7 @@ class Engine {
     InputState input_;
     WallClock clock_;
     ScreenState screen_;
+    RandomState random_;
     double fixedAccumulator_ = 0;
 
     std::vector<SceneDef> sceneDefs_;
