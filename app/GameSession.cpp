@@ -72,7 +72,11 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     EnsureDataDir(dataDir_);
     log_ = std::make_unique<LogFile>(LogPath());
     try {
-        store_ = std::make_unique<sg::SqliteStore>(StoreFile(dataDir_));
+        // A temporary folder is removed at the end of the run: flushing its store is wasted.
+        store_ = std::make_unique<sg::SqliteStore>(
+            StoreFile(dataDir_), sg::SqliteStore::kDefaultBusyMilliseconds,
+            temporary_ ? sg::SqliteStore::Durability::Unflushed
+                       : sg::SqliteStore::Durability::Flushed);
     } catch (const sg::StoreError& e) {
         // A store that cannot be opened (in use, on a full or read-only disk) must not end
         // the game: it plays on, and nothing is written over what the store holds.
@@ -86,7 +90,6 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     if (options.levelFile) sg::Assets::SetOverride("Levels/", *options.levelFile);
     // The sound clips are synthesised at build time into their own folder.
     sg::SetAudioSearchRoots({DefaultGeneratedAssetsDir()});
-    sg::Random::Seed(options.seed);
     sdk::Setup({dataDir_,
                 options.remoteConfigUrl.empty() ? sdk::DefaultRemoteConfigUrl(sg::Assets::Root())
                                                 : options.remoteConfigUrl,
@@ -101,6 +104,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
 
     engine_ = std::make_unique<sg::Engine>(
         options.virtualClock ? sg::WallClock::Virtual(options.clockUnix) : sg::WallClock::Real());
+    sg::Random::Seed(options.seed);  // the engine's own sequence
     engine_->screen().width = options.screenWidth;
     engine_->screen().height = options.screenHeight;
     engine_->screen().platform = options.platform;

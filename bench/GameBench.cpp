@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -120,13 +121,22 @@ BENCHMARK(BM_RestartSoak)->Iterations(10000)->Unit(benchmark::kMillisecond);
 /// The save made at the end of a frame in which coins changed: the record and its last good
 /// copy, each committed and synced to the data folder's disk.
 void BM_ProgressSave(benchmark::State& state) {
-    slidegate::GameSession session(Options(5));
-    BootQuietly(session);
-    auto& user = slidegate::Game::Data->Load<slidegate::UserData>();
-    for (auto _ : state) {
-        user.coin += 1;
-        slidegate::Game::Data->SaveChanged();
+    // A data folder of its own: a session's temporary folder is never flushed to disk.
+    char folder[] = "/tmp/slidegate-bench-save-XXXXXX";
+    if (!mkdtemp(folder)) throw std::runtime_error("cannot create a data folder");
+    {
+        slidegate::SessionOptions options = Options(5);
+        options.dataDir = folder;
+        slidegate::GameSession session(options);
+        BootQuietly(session);
+        auto& user = slidegate::Game::Data->Load<slidegate::UserData>();
+        for (auto _ : state) {
+            user.coin += 1;
+            slidegate::Game::Data->SaveChanged();
+        }
     }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_ProgressSave)->UseRealTime();
 

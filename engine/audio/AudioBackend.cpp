@@ -1,29 +1,37 @@
-// AudioBackend.cpp: the process's current sound device, the recording one unless told otherwise.
+// AudioBackend.cpp: the sound device in use: the one the front end chose, or else the running
+// engine's own recording one.
 #include "engine/audio/AudioBackend.h"
 
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Engine.h"
 
 namespace sg {
 namespace {
 
-AudioBackend*& Current() {
-    static AudioBackend* current = nullptr;
-    return current;
+// The device the front end opened: there is one per process, and its owner clears it.
+AudioBackend*& Chosen() {
+    static AudioBackend* chosen = nullptr;
+    return chosen;
 }
+
+// Each engine records its own voices, so one game's sounds never reach another's.
+class EngineAudio final : public EngineSystem {
+  public:
+    RecordingAudioBackend recording;
+};
 
 }  // namespace
 
 AudioBackend::~AudioBackend() {
-    if (Current() == this) Current() = nullptr;
+    if (Chosen() == this) Chosen() = nullptr;
 }
 
 void Audio::SetBackend(AudioBackend* backend) {
-    Current() = backend;
+    Chosen() = backend;
 }
 
 AudioBackend& Audio::Backend() {
-    static RecordingAudioBackend recording;
-    return Current() ? *Current() : recording;
+    return Chosen() ? *Chosen() : Engine::Current().GetSystem<EngineAudio>().recording;
 }
 
 }  // namespace sg

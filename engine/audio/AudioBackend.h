@@ -41,8 +41,9 @@ class AudioBackend {
 
 class Audio {
   public:
-    /// The backend every AudioSource plays through; nullptr restores the recording one (the
-    /// default). Set it before anything plays: voices are not moved from one to another.
+    /// The backend every AudioSource plays through; nullptr restores the running engine's
+    /// recording one (the default). Set it before anything plays: voices are not moved from one
+    /// to another.
     static void SetBackend(AudioBackend* backend);
     static AudioBackend& Backend();
 };

@@ -28,6 +28,8 @@ class Component : public Object {
     void SetEnabled(bool enabled);
     /// The node is active in the hierarchy and this component is enabled.
     bool IsActiveAndEnabled() const;
+    /// Its destruction has begun (its destroy hooks are running).
+    bool IsDestroyPending() const { return destroyPending_; }
     /// The component's class name, as the engine registered it ("GameManager").
     std::string_view ClassName() const { return className_; }
 

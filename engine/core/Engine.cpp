@@ -275,6 +275,7 @@ void Engine::QueueDestroy(Component* component) {
 }
 
 void Engine::DestroyComponentNow(Component* component) {
+    listsHoldGone_ = true;
     DisableComponent(component);
     StopRoutinesOf(component);
     component->destroyPending_ = true;
@@ -282,6 +283,7 @@ void Engine::DestroyComponentNow(Component* component) {
 }
 
 void Engine::DestroyNow(Node* node) {
+    listsHoldGone_ = true;
     if (node->live_ && node->activeInHierarchy()) Deactivate(node);
     // Children first, so a parent's destroy hook still sees nothing half gone above it.
     std::vector<Node*> order;
@@ -349,7 +351,10 @@ void Engine::RunPhase(unsigned phase) {
     const size_t count = list.size();  // components added now run from the next frame
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i].get();
-        if (!c || !c->started_ || !c->IsActiveAndEnabled()) continue;
+        // Started, active and enabled, read in place: this runs for every listed component.
+        if (!c || !c->started_ || !c->enabled_ || c->destroyPending_ || !c->node_->live_ ||
+            !c->node_->activeInHierarchy_)
+            continue;
         if (phase == kPhaseFixedUpdate)
             c->FixedUpdate();
         else if (phase == kPhaseUpdate)
@@ -400,10 +405,12 @@ void Engine::Frame(double realSeconds) {
         const SceneDef* def = std::exchange(pendingLoad_, nullptr);
         DoLoadScene(*def, pendingIsReload_);
     }
-    auto stale = [](const Ref<Component>& r) { return r.get() == nullptr; };
-    std::erase_if(fixedList_, stale);
-    std::erase_if(updateList_, stale);
-    std::erase_if(lateList_, stale);
+    if (std::exchange(listsHoldGone_, false)) {
+        auto stale = [](const Ref<Component>& r) { return r.get() == nullptr; };
+        std::erase_if(fixedList_, stale);
+        std::erase_if(updateList_, stale);
+        std::erase_if(lateList_, stale);
+    }
 }
 
 void Engine::Broadcast(const std::function<void(Component&)>& call) {

@@ -19,6 +19,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -53,6 +54,7 @@ class Engine {
     InputState& input() { return input_; }
     WallClock& clock() { return clock_; }
     ScreenState& screen() { return screen_; }
+    RandomState& random() { return random_; }
 
     // Scenes.
     using SceneBuilder = std::function<void(Scene&)>;
@@ -153,6 +155,7 @@ class Engine {
     InputState input_;
     WallClock clock_;
     ScreenState screen_;
+    RandomState random_;
     double fixedAccumulator_ = 0;
 
     std::vector<SceneDef> sceneDefs_;
@@ -163,6 +166,7 @@ class Engine {
     std::function<void(Scene&, bool)> sceneLoaded_;
 
     std::vector<Ref<Component>> fixedList_, updateList_, lateList_;
+    bool listsHoldGone_ = false;  // a component was destroyed since the lists were swept
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Node>> destroyNodes_;
     std::vector<Ref<Component>> destroyComponents_;

@@ -36,6 +36,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     raw->parent_ = this;
     raw->SetSceneRecursive(scene_);
+    raw->RefreshActiveInHierarchy();
     children_.push_back(std::move(child));
     raw->MarkTransformDirty();
     if (live_) Engine::Current().Awaken(raw);
@@ -51,6 +52,7 @@ std::unique_ptr<Node> Node::DetachFromParent() {
         auto owned = std::move(*it);
         siblings.erase(it);
         parent_ = nullptr;
+        RefreshActiveInHierarchy();
         return owned;
     }
     return scene_ ? scene_->TakeRoot(this) : nullptr;
@@ -68,6 +70,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     if (newParent) {
         parent_ = newParent;
         SetSceneRecursive(newParent->scene_);
+        RefreshActiveInHierarchy();
         newParent->children_.push_back(std::move(owned));
     } else if (scene_) {
         scene_->roots_.push_back(std::move(owned));
@@ -146,16 +149,19 @@ std::string Node::Path() const {
     return parent_ ? parent_->Path() + "/" + name : name;
 }
 
-bool Node::activeInHierarchy() const {
-    for (const Node* n = this; n; n = n->parent_)
-        if (!n->activeSelf_) return false;
-    return true;
+void Node::RefreshActiveInHierarchy() {
+    const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;  // the subtree below already agrees
+    activeInHierarchy_ = active;
+    for (auto& c : children_)
+        c->RefreshActiveInHierarchy();
 }
 
 void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (!live_ || !parentActive) return;
     if (active)
         Engine::Current().Activate(this);

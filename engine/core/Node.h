@@ -68,7 +68,8 @@ class Node final : public Object {
 
     // Active state.
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    /// This node and every ancestor are active (kept up to date as they change).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsLive() const { return live_; }
     /// Destroy was called; the node goes at the end of the frame.
@@ -168,9 +169,13 @@ class Node final : public Object {
     void MarkTransformDirty();
     void UpdateWorld() const;
     void SetSceneRecursive(Scene* scene);
+    // Recomputes the active-in-hierarchy flag of this subtree after its own flag or its parent
+    // changed.
+    void RefreshActiveInHierarchy();
 
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool live_ = false;
     bool destroyPending_ = false;
     Node* parent_ = nullptr;

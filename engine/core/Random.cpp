@@ -1,18 +1,15 @@
 // Random.cpp: a 64-bit PCG-style generator; the same seed gives the same sequence everywhere.
 #include "engine/core/Random.h"
 
+#include "engine/core/Engine.h"
+
 namespace sg {
 namespace {
-struct State {
-    std::uint64_t seed = 1;
-    std::uint64_t state = 0x853c49e6748fea9bULL;
-};
-State& S() {
-    static State s;
-    return s;
+RandomState& S() {
+    return Engine::Current().random();
 }
 std::uint32_t Next() {
-    State& s = S();
+    RandomState& s = S();
     const std::uint64_t old = s.state;
     s.state = old * 6364136223846793005ULL + 1442695040888963407ULL;
     const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);

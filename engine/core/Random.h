@@ -5,6 +5,13 @@
 
 namespace sg {
 
+/// The generator's state; each engine keeps its own, so two games never share a sequence.
+struct RandomState {
+    std::uint64_t seed = 1;
+    std::uint64_t state = 0x853c49e6748fea9bULL;
+};
+
+/// Random choices of the running engine.
 class Random {
   public:
     static void Seed(std::uint64_t seed);

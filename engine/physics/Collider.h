@@ -1,6 +1,7 @@
 // Collider.h: the full-cell boxes of board pieces, as the physics world indexes and queries them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -50,6 +51,8 @@ class BoxCollider final : public Collider {
     bool indexed_ = false;          // `bounds_` is in the world's grid
     Rect bounds_;                   // the box as indexed
     std::uint64_t visitStamp_ = 0;  // the last query that looked at it
+    std::size_t memberIndex_ = 0;   // its place in the world's list of members
+    bool listedTrigger_ = false;    // the world lists it among the triggers
 };
 
 }  // namespace sg

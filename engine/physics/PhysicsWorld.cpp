@@ -44,6 +44,10 @@ bool IsGoing(const Node* node) {
     return false;
 }
 
+bool SameBox(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
 bool IsFinite(const Rect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) &&
            std::isfinite(r.height);
@@ -55,6 +59,11 @@ bool IsFinite(const Rect& r) {
 
 void PhysicsWorld::Add(BoxCollider* collider) {
     colliders_.emplace(collider->serial_, collider);
+    collider->memberIndex_ = members_.size();
+    members_.push_back(collider);
+    collider->listedTrigger_ = collider->isTrigger;
+    if (collider->isTrigger) triggers_.emplace(collider->serial_, collider);
+    overlapsStale_ = true;
     MarkDirty(collider);
 }
 
@@ -71,16 +80,39 @@ void PhysicsWorld::Reindex() {
         BoxCollider* c = ref.get();
         if (!c || !c->dirty_) continue;  // gone, or left the world since it was marked
         c->dirty_ = false;
-        if (c->indexed_) grid_.Remove(c, CellGrid::Cover(c->bounds_));
-        c->bounds_ = c->WorldBounds();
+        const Rect bounds = c->WorldBounds();
         // A broken transform (not a number) puts the box in no cell: it meets nothing.
-        c->indexed_ = IsFinite(c->bounds_);
+        const bool indexed = IsFinite(bounds);
+        if (indexed == c->indexed_ && SameBox(bounds, c->bounds_)) continue;  // it did not move
+        if (c->indexed_) grid_.Remove(c, CellGrid::Cover(c->bounds_));
+        c->bounds_ = bounds;
+        c->indexed_ = indexed;
         if (c->indexed_) grid_.Insert(c, CellGrid::Cover(c->bounds_));
+        overlapsStale_ = true;
+    }
+}
+
+void PhysicsWorld::RelistTriggers() {
+    for (BoxCollider* c : members_) {
+        if (c->isTrigger == c->listedTrigger_) continue;
+        c->listedTrigger_ = c->isTrigger;
+        if (c->isTrigger)
+            triggers_.emplace(c->serial_, c);
+        else
+            triggers_.erase(c->serial_);
+        overlapsStale_ = true;
     }
 }
 
 void PhysicsWorld::Remove(BoxCollider* collider) {
     colliders_.erase(collider->serial_);
+    BoxCollider* last = members_.back();
+    members_[collider->memberIndex_] = last;
+    last->memberIndex_ = collider->memberIndex_;
+    members_.pop_back();
+    triggers_.erase(collider->serial_);
+    collider->listedTrigger_ = false;
+    overlapsStale_ = true;
     if (collider->indexed_) grid_.Remove(collider, CellGrid::Cover(collider->bounds_));
     collider->indexed_ = false;
     collider->dirty_ = false;
@@ -216,11 +248,10 @@ std::vector<std::pair<BoxCollider*, BoxCollider*>> PhysicsWorld::OverlappingPair
 
 // ---- Trigger contacts -----------------------------------------------------------------
 
-std::map<PhysicsWorld::PairKey, std::pair<BoxCollider*, BoxCollider*>>
-PhysicsWorld::TriggerOverlaps() {
-    std::map<PairKey, std::pair<BoxCollider*, BoxCollider*>> found;
-    for (auto& [serial, trigger] : colliders_) {
-        if (!trigger->isTrigger || !trigger->indexed_) continue;
+PhysicsWorld::Overlaps PhysicsWorld::TriggerOverlaps() {
+    Overlaps found;
+    for (auto& [serial, trigger] : triggers_) {
+        if (!trigger->indexed_) continue;
         const std::uint64_t stamp = nextVisitStamp_++;
         const CellRange cells = CellGrid::Cover(trigger->bounds_);
         for (int x = cells.x0; x <= cells.x1; ++x)
@@ -248,7 +279,13 @@ bool PhysicsWorld::IsCurrent(const PairKey& key, std::uint64_t id) const {
 
 void PhysicsWorld::FixedStep() {
     Reindex();
-    const auto overlaps = TriggerOverlaps();
+    RelistTriggers();
+    if (overlapsStale_) {
+        overlaps_ = TriggerOverlaps();
+        overlapsStale_ = false;
+    }
+    if (overlaps_.empty() && contacts_.empty()) return;
+    const Overlaps& overlaps = overlaps_;
     std::vector<PendingEvent> events;
     std::map<PairKey, Contact> current;
     for (const auto& [key, contact] : contacts_)

@@ -48,7 +48,8 @@ class PhysicsWorld final : public EngineSystem {
 
     /// Sends trigger enter, stay and exit, in creation order, to every active component of
     /// both nodes of each pair (at least one a trigger, on two nodes) whose boxes overlap with
-    /// positive area. The engine calls it once per physics step.
+    /// positive area. The engine calls it once per physics step. The overlaps are looked for
+    /// again only after a collider joined, left, moved or became (or stopped being) a trigger.
     void FixedStep() override;
 
   private:
@@ -56,6 +57,7 @@ class PhysicsWorld final : public EngineSystem {
 
     enum class Event { Enter, Stay, Exit };
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;  // serials, older first
+    using Overlaps = std::map<PairKey, std::pair<BoxCollider*, BoxCollider*>>;
     struct Contact {
         Ref<BoxCollider> older, newer;
         std::uint64_t id;  // tells a contact from a later one of the same pair
@@ -70,16 +72,22 @@ class PhysicsWorld final : public EngineSystem {
     void Remove(BoxCollider* collider);
     void MarkDirty(BoxCollider* collider);
     void Reindex();
+    // Follows colliders whose `isTrigger` changed since the last step.
+    void RelistTriggers();
 
     std::vector<RaycastHit> Cast(Vec2 origin, Vec2 direction, float distance,
                                  std::uint32_t layerMask, bool closestOnly);
-    std::map<PairKey, std::pair<BoxCollider*, BoxCollider*>> TriggerOverlaps();
+    Overlaps TriggerOverlaps();
     bool IsCurrent(const PairKey& key, std::uint64_t id) const;
     static void SortHits(std::vector<RaycastHit>& hits);
     static void Notify(BoxCollider* side, BoxCollider* other, Event event);
 
     CellGrid grid_;
     std::map<std::uint64_t, BoxCollider*> colliders_;  // by serial: creation order
+    std::vector<BoxCollider*> members_;                // the same, in no order: quick to scan
+    std::map<std::uint64_t, BoxCollider*> triggers_;   // the triggers among them
+    Overlaps overlaps_;                                // the trigger overlaps as last found
+    bool overlapsStale_ = false;                       // a collider joined, left or moved since
     std::vector<Ref<BoxCollider>> dirty_;
     std::map<PairKey, Contact> contacts_;
     std::uint64_t nextContactId_ = 1;

@@ -1,6 +1,8 @@
 // TemplateReader.cpp: reads a component's fields from a template; node paths resolved later.
 #include "engine/scene/TemplateReader.h"
 
+#include <algorithm>
+
 namespace sg {
 
 void TemplateContext::Resolve(const std::function<Node*(const std::string&)>& find) {
@@ -17,7 +19,8 @@ void TemplateContext::Resolve(const std::function<Node*(const std::string&)>& fi
 void TemplateReader::ReportUnknown() {
     if (!in_.is_object()) return;
     for (auto& [key, value] : in_.items())
-        if (!seen_.contains(key)) ctx_.Error("unknown field \"" + key + "\"");
+        if (std::find(seen_.begin(), seen_.end(), key) == seen_.end())
+            ctx_.Error("unknown field \"" + key + "\"");
 }
 
 }  // namespace sg

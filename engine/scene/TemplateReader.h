@@ -4,8 +4,8 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -60,7 +60,7 @@ class TemplateReader {
 
     template <class T>
     void operator()(const char* name, T& value) {
-        seen_.insert(name);
+        seen_.emplace_back(name);
         if (!in_.is_object()) return;
         auto it = in_.find(name);
         if (it == in_.end()) return;
@@ -110,7 +110,7 @@ class TemplateReader {
 
     const Json& in_;
     TemplateContext& ctx_;
-    std::set<std::string, std::less<>> seen_;
+    std::vector<std::string_view> seen_;  // the fields visited: names that live in the code
 };
 
 }  // namespace sg

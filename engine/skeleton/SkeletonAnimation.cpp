@@ -23,6 +23,10 @@ void SkeletonAnimation::Awake() {
 }
 
 void SkeletonAnimation::Update() {
+    // A skeleton at rest (no track, or only finished one-shots) has nothing to advance.
+    if (std::none_of(tracks_.begin(), tracks_.end(),
+                     [](const auto& entry) { return entry && !entry->complete_; }))
+        return;
     const float seconds = static_cast<float>(Time::deltaTime()) * std::max(timeScale, 0.0f);
     if (seconds <= 0) return;
     // Callbacks may set or clear tracks: walk the entries playing now, each only while it is

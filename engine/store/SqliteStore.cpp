@@ -33,7 +33,8 @@ std::string Timestamp() {
 
 }  // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& file, int busyMilliseconds)
+SqliteStore::SqliteStore(const std::filesystem::path& file, int busyMilliseconds,
+                         Durability durability)
     : file_(file), busyMilliseconds_(busyMilliseconds) {
     try {
         std::error_code ec;
@@ -64,9 +65,11 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, int busyMilliseconds
         }
         // The write-ahead log makes a save one append and one flush of that log: a write that
         // returned survives the process being killed and a power cut alike. A store that
-        // cannot switch (on a read-only disk) keeps its journal.
+        // cannot switch (on a read-only disk) keeps its journal. A store that is thrown away
+        // at the end of the run is never flushed: nothing on the disk outlives the run.
         sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-        Exec("PRAGMA synchronous=FULL");
+        Exec(durability == Durability::Flushed ? "PRAGMA synchronous=FULL"
+                                               : "PRAGMA synchronous=OFF");
         Exec(
             "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
             "type INTEGER NOT NULL, value) WITHOUT ROWID");

@@ -17,11 +17,16 @@ class SqliteStore final : public KeyValueStore {
     /// How long a read or write waits for another program's lock before it fails.
     static constexpr int kDefaultBusyMilliseconds = 5000;
 
+    /// How a write reaches the disk: flushed there before the write returns, or left to the
+    /// system (for a store in a temporary folder that goes at the end of the run).
+    enum class Durability { Flushed, Unflushed };
+
     /// Opens (or creates) the store file; throws StoreError when it cannot. A damaged file
     /// (one that is not a database, fails its check, or is empty) is renamed aside with a
     /// timestamp, reported with a warning naming both files, and a fresh store is made.
     explicit SqliteStore(const std::filesystem::path& file,
-                         int busyMilliseconds = kDefaultBusyMilliseconds);
+                         int busyMilliseconds = kDefaultBusyMilliseconds,
+                         Durability durability = Durability::Flushed);
     ~SqliteStore() override;
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;

@@ -105,25 +105,6 @@ bool GridMovement::IsBlocked(sg::Vec2 direction) {
     return Probe(direction);
 }
 
-bool GridMovement::BlockArriving(sg::Vec2 cell) const {
-    auto* level = node()->GetComponentInParent<Level>();
-    if (!level) return false;
-    for (Block* block : level->node()->GetComponentsInChildren<Block>(false))
-        if (block->NextPosition && sg::Vec2::Distance(*block->NextPosition, cell) <= 0.01f)
-            return true;
-    return false;
-}
-
-bool GridMovement::PlayerArriving(sg::Vec2 cell) const {
-    auto* level = node()->GetComponentInParent<Level>();
-    if (!level) return false;
-    for (GridMovement* other : level->node()->GetComponentsInChildren<GridMovement>(false))
-        if (other != this && other->arriving_ &&
-            sg::Vec2::Distance(*other->arriving_, cell) <= 0.01f)
-            return true;
-    return false;
-}
-
 bool GridMovement::Probe(sg::Vec2 direction) {
     const sg::Vec2 own = node()->position().xy();
     // The sand this piece stands on and has recorded does not hide what lies beyond it.
@@ -135,11 +116,15 @@ bool GridMovement::Probe(sg::Vec2 direction) {
         break;
     }
     if (!hit) {
-        if (BlockArriving(own + direction * gridSize)) {
+        // A block, or another swiped block, about to enter the cell ahead takes it.
+        auto* level = node()->GetComponentInParent<Level>();
+        if (!level) return false;
+        const sg::Vec2 ahead = own + direction * gridSize;
+        if (level->BlockArriving(ahead)) {
             sg::Log::Info("Block đang di chuyển tới đây");
             return true;
         }
-        return PlayerArriving(own + direction * gridSize);
+        return level->PlayerArriving(ahead, this);
     }
     PlayAnimation(Body(), 0, "emoji_laugh", true, nullptr);
     PlayImpactAnimation(direction);

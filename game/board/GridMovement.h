@@ -52,6 +52,10 @@ class GridMovement : public sg::Component {
     void PlayImpactAnimationWall(sg::Vec2 direction);
     void MoveBlock(sg::Vec2 direction, Block* block);
     void DecreaseHeart();
+    /// Its running move enters `cell`.
+    bool ArrivingAt(sg::Vec2 cell) const {
+        return arriving_ && sg::Vec2::Distance(*arriving_, cell) <= 0.01f;
+    }
 
   private:
     bool Probe(sg::Vec2 direction);
@@ -62,9 +66,6 @@ class GridMovement : public sg::Component {
     bool HandleDoorCollision(const sg::RaycastHit& hit, sg::Vec2 direction);
     bool HandleSandCollision(const sg::RaycastHit& hit, sg::Vec2 direction);
     bool HandleWallCollision(sg::Vec2 direction);
-    /// A block, or another swiped block, is about to enter `cell`.
-    bool BlockArriving(sg::Vec2 cell) const;
-    bool PlayerArriving(sg::Vec2 cell) const;
     /// Neither its own move nor its push's snap is running, and it stands on a cell centre.
     bool AtRest() const;
     sg::SkeletonAnimation* Body() const;

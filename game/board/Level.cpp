@@ -5,11 +5,43 @@
 
 #include "engine/core/Node.h"
 #include "game/board/Block.h"
+#include "game/board/GridMovement.h"
 
 namespace slidegate {
 
 void Level::Awake() {
     CollectBlocks();
+    for (Block* block : node()->GetComponentsInChildren<Block>(true))
+        placedBlocks_.emplace_back(block);
+    for (GridMovement* mover : node()->GetComponentsInChildren<GridMovement>(true))
+        placedMovers_.emplace_back(mover);
+}
+
+namespace {
+// The component is still there, on a node that is active in the hierarchy.
+bool Present(const sg::Component* component) {
+    return component && !component->IsDestroyPending() && component->node()->activeInHierarchy();
+}
+}  // namespace
+
+bool Level::BlockArriving(sg::Vec2 cell) const {
+    if (!node()->activeInHierarchy()) return false;
+    for (const auto& ref : placedBlocks_) {
+        const Block* block = ref.get();
+        if (Present(block) && block->NextPosition &&
+            sg::Vec2::Distance(*block->NextPosition, cell) <= 0.01f)
+            return true;
+    }
+    return false;
+}
+
+bool Level::PlayerArriving(sg::Vec2 cell, const GridMovement* mover) const {
+    if (!node()->activeInHierarchy()) return false;
+    for (const auto& ref : placedMovers_) {
+        const GridMovement* other = ref.get();
+        if (other != mover && Present(other) && other->ArrivingAt(cell)) return true;
+    }
+    return false;
 }
 
 void Level::CollectBlocks() {

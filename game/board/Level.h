@@ -13,6 +13,7 @@
 namespace slidegate {
 
 class Block;
+class GridMovement;
 
 /// A piece at rest stands this close to its cell's centre, in cells.
 constexpr float kOnCentre = 0.001f;
@@ -30,6 +31,10 @@ class Level : public sg::Component {
     std::int32_t TimeCountDown() const { return timeCountDown; }
     /// Fills `lsBlock` with every active Block of the level's hierarchy.
     void CollectBlocks();
+    /// Whether an active block of the level is about to enter `cell`.
+    bool BlockArriving(sg::Vec2 cell) const;
+    /// Whether an active swiped block of the level other than `mover` is about to enter `cell`.
+    bool PlayerArriving(sg::Vec2 cell, const GridMovement* mover) const;
     void Awake() override;
 
     /// The board cell (col, row as in the level file) nearest to a world position.
@@ -39,6 +44,12 @@ class Level : public sg::Component {
     float CellSize() const;
     /// How far a world position lies from the centre of its nearest cell, in cells.
     float OffCentre(sg::Vec3 world) const;
+
+  private:
+    // Every block and swiped block placed in the level, active or not, so a probe need not
+    // walk the level's whole tree.
+    std::vector<sg::Ref<Block>> placedBlocks_;
+    std::vector<sg::Ref<GridMovement>> placedMovers_;
 };
 
 }  // namespace slidegate

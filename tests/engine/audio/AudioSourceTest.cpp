@@ -152,7 +152,8 @@ TEST_F(AudioSourceTest, PitchReachesWhatIsPlaying) {
     EXPECT_FALSE(source->isPlaying());
 }
 
-TEST(AudioBackendTest, TheRecordingBackendIsTheDefaultAndTakesOverFromAGoneOne) {
+TEST(AudioBackendTest, TheEnginesRecordingBackendIsTheDefaultAndTakesOverFromAGoneOne) {
+    Engine engine{WallClock::Virtual(0)};
     AudioBackend* fallback = &Audio::Backend();
     EXPECT_NE(dynamic_cast<RecordingAudioBackend*>(fallback), nullptr);
     {
@@ -161,6 +162,19 @@ TEST(AudioBackendTest, TheRecordingBackendIsTheDefaultAndTakesOverFromAGoneOne) 
         EXPECT_EQ(&Audio::Backend(), &mine);
     }
     EXPECT_EQ(&Audio::Backend(), fallback);
+}
+
+TEST(AudioBackendTest, EachEngineRecordsItsOwnVoices) {
+    auto recorded = [] {
+        return dynamic_cast<RecordingAudioBackend&>(Audio::Backend()).voices().size();
+    };
+    {
+        Engine engine{WallClock::Virtual(0)};
+        Audio::Backend().Start(Clip("theme"), {});
+        EXPECT_EQ(recorded(), 1u);
+    }
+    Engine next{WallClock::Virtual(0)};
+    EXPECT_EQ(recorded(), 0u);
 }
 
 TEST(AudioBackendTest, UnknownVoicesAreIgnored) {

@@ -1,10 +1,13 @@
 // Lifecycle order, deferred destruction, scenes and weak handles.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 
 using namespace sg;
 
@@ -74,6 +77,37 @@ TEST_F(EngineTest, InactiveNodeWakesWhenFirstActivated) {
     EXPECT_EQ(calls.back(), "r.OnDisable");
 }
 
+// Whether a node is active in the hierarchy follows every change above it: its own flag, an
+// ancestor's, and a move under another parent or out to the scene's roots.
+TEST_F(EngineTest, ActiveInHierarchyFollowsFlagsAndMoves) {
+    Node* on = engine.activeScene().CreateRoot("on");
+    Node* off = engine.activeScene().CreateRoot("off");
+    off->SetActive(false);
+    Node* child = on->CreateChild("child");
+    Node* grandchild = child->CreateChild("grandchild");
+    auto* recorder = grandchild->AddComponent<Recorder>("g");
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+
+    child->SetParent(off);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_FALSE(grandchild->activeInHierarchy());
+    EXPECT_FALSE(recorder->IsActiveAndEnabled());
+    EXPECT_EQ(calls.back(), "g.OnDisable");
+
+    grandchild->SetActive(false);
+    off->SetActive(true);
+    EXPECT_TRUE(child->activeInHierarchy());
+    EXPECT_FALSE(grandchild->activeInHierarchy());  // its own flag still holds it off
+    grandchild->SetActive(true);
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+    EXPECT_EQ(calls.back(), "g.OnEnable");
+
+    off->SetActive(false);
+    child->SetParent(nullptr);  // out to the roots: only its own flag counts
+    EXPECT_TRUE(grandchild->activeInHierarchy());
+    EXPECT_TRUE(recorder->IsActiveAndEnabled());
+}
+
 TEST_F(EngineTest, DestructionIsDeferredToTheEndOfTheFrameAndHandlesGoEmpty) {
     Node* node = engine.activeScene().CreateRoot("doomed");
     auto* recorder = node->AddComponent<Recorder>();
@@ -136,4 +170,21 @@ TEST_F(EngineTest, WorldTransformComposesThroughParents) {
     EXPECT_FLOAT_EQ(child->localPosition().x, 0);
     EXPECT_FLOAT_EQ(child->localPosition().y, 0.5f);
     EXPECT_FLOAT_EQ(child->lossyScale().x, 2);
+}
+
+// A second game in the same process starts from the same sequence as the first, with no reset
+// between them, and a seed picks the same sequence in any engine.
+TEST(EngineRandomTest, EachEngineDrawsFromItsOwnSequence) {
+    auto draws = [](std::optional<std::uint64_t> seed) {
+        Engine engine{WallClock::Virtual(0)};
+        if (seed) Random::Seed(*seed);
+        std::vector<int> out;
+        for (int i = 0; i < 5; ++i)
+            out.push_back(Random::Range(0, 1000));
+        return out;
+    };
+    const auto first = draws(std::nullopt);
+    EXPECT_EQ(draws(std::nullopt), first);
+    EXPECT_EQ(draws(42), draws(42));
+    EXPECT_NE(draws(42), first);
 }
