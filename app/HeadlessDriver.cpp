@@ -6,7 +6,6 @@
 
 #include "app/SimAds.h"
 #include "engine/core/Log.h"
-#include "engine/core/Node.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/Block.h"
@@ -26,13 +25,6 @@ bool IsMovablePiece(const Piece& piece) {
     return piece.kind == "Player" || piece.kind == "Block" || piece.kind == "WoodBlock";
 }
 
-bool IsMoving(sg::Node& node) {
-    if (auto* move = node.GetComponent<GridMovement>()) return move->isMoving || move->isAutoMoving;
-    if (auto* block = node.GetComponent<Block>()) return block->isMoving || block->isAutoMoving;
-    if (auto* crate = node.GetComponent<WoodBlock>()) return crate->isMoving;
-    return false;
-}
-
 /// A lock door rests once its label has reached its height and its boxes switched.
 bool Turning(const LockDoor& lock) {
     if (!lock.Label) return false;
@@ -43,11 +35,19 @@ bool Turning(const LockDoor& lock) {
 
 bool Moving(const BoardState& board, const RestRule& rule) {
     return board.lockTurning || (rule.animationsCount && board.animating) ||
-           std::any_of(board.pieces.begin(), board.pieces.end(),
-                       [](const PieceState& p) { return p.moving; });
+           std::any_of(board.pieces.begin(), board.pieces.end(), [&rule](const PieceState& p) {
+               return p.moving && (p.active || !rule.hiddenPiecesRest);
+           });
 }
 
 }  // namespace
+
+bool PieceMoving(sg::Node& node) {
+    if (auto* move = node.GetComponent<GridMovement>()) return move->isMoving || move->isAutoMoving;
+    if (auto* block = node.GetComponent<Block>()) return block->isMoving || block->isAutoMoving;
+    if (auto* crate = node.GetComponent<WoodBlock>()) return crate->isMoving;
+    return false;
+}
 
 HeadlessDriver::HeadlessDriver(GameSession& session) : session_(session) {
     logSink_ = sg::Log::AddSink([this](const sg::LogEntry& entry) {
@@ -123,14 +123,27 @@ void HeadlessDriver::Swipe(sg::Vec2 direction, float pixels, int moves) {
 bool HeadlessDriver::Settle(double maxSeconds, const RestRule& rule,
                             const std::function<bool(const BoardState&)>& ended) {
     const int maxFrames = static_cast<int>(maxSeconds * 60 + 0.5);
-    BoardState last = Board();
+    // What the rule does not watch is taken out before two frames are compared; whether
+    // anything still moves is read before a piece's move flags are.
+    const auto watched = [&rule](BoardState& board) {
+        if (!rule.lockDoorsCount) board.lockTurning = false;
+        const bool moving = Moving(board, rule);
+        if (rule.stopFrameIsQuiet) {
+            board.lockTurning = false;
+            for (PieceState& piece : board.pieces)
+                piece.moving = false;
+        }
+        return moving;
+    };
+    BoardState last = Board(rule.animationsCount);
+    watched(last);
     int quiet = 0;
     for (int i = 0; i < maxFrames; ++i) {
         RunFrame();
-        BoardState now = Board();
+        BoardState now = Board(rule.animationsCount);
         if (ended && ended(now)) return true;
-        if (!rule.lockDoorsCount) now.lockTurning = false;
-        quiet = now == last && !Moving(now, rule) ? quiet + 1 : 0;
+        const bool moving = watched(now);
+        quiet = now == last && !moving ? quiet + 1 : 0;
         last = std::move(now);
         if (quiet >= rule.quietFramesWithTweens ||
             (quiet >= rule.quietFrames && sg::Tweens::Count() == 0))
@@ -139,7 +152,34 @@ bool HeadlessDriver::Settle(double maxSeconds, const RestRule& rule,
     return false;
 }
 
-BoardState HeadlessDriver::Board() const {
+struct HeadlessDriver::Tracked {
+    sg::Ref<sg::Node> node;
+    std::string id, kind;
+    sg::Ref<LockDoor> lock;
+    sg::Ref<sg::SkeletonAnimation> skeleton;
+    sg::Ref<Block> block;
+    bool player = false;
+};
+
+const std::vector<HeadlessDriver::Tracked>& HeadlessDriver::Track(Level& level) const {
+    if (trackedLevel_ == &level) return tracked_;
+    trackedLevel_ = &level;
+    tracked_.clear();
+    level.node()->Walk([&](sg::Node& node) {
+        auto* piece = node.GetComponent<Piece>();
+        if (!piece) return true;  // a group: the pieces are its children
+        // A piece's children are its art and boxes, never pieces.
+        auto* lock = node.GetComponent<LockDoor>();
+        if (!lock && !IsMovablePiece(*piece)) return false;
+        tracked_.push_back({&node, piece->id, piece->kind, lock,
+                            node.GetComponent<sg::SkeletonAnimation>(), node.GetComponent<Block>(),
+                            node.GetComponent<GridMovement>() != nullptr});
+        return false;
+    });
+    return tracked_;
+}
+
+BoardState HeadlessDriver::Board(bool animations) const {
     BoardState board;
     sg::Engine& engine = session_.engine();
     board.scene = engine.activeScene().name();
@@ -151,39 +191,34 @@ BoardState HeadlessDriver::Board() const {
     if (auto* game = engine.FindObjectOfType<GameManager>()) board.acceptsSwipes = game->isTouch;
     const auto& blocks = *manager->lsBlock;
     board.blocksLeft = static_cast<int>(blocks.size());
-    const Level& level = *manager->level;
-    level.node()->Walk([&](sg::Node& node) {
-        auto* piece = node.GetComponent<Piece>();
-        if (!piece) return true;
-        if (auto* lock = node.GetComponent<LockDoor>()) {
-            board.openLocks.push_back(lock->BoxDoor && lock->BoxDoor->enabled());
-            board.lockTurning = board.lockTurning || Turning(*lock);
-            return true;
+    Level& level = *manager->level;
+    for (const Tracked& t : Track(level)) {
+        sg::Node* node = t.node.get();
+        if (!node) continue;  // destroyed
+        if (t.lock) {
+            board.openLocks.push_back(t.lock->BoxDoor && t.lock->BoxDoor->enabled());
+            board.lockTurning = board.lockTurning || Turning(*t.lock);
+            continue;
         }
-        if (!IsMovablePiece(*piece)) return true;
         PieceState out;
-        out.id = piece->id;
-        out.kind = piece->kind;
-        if (auto* skeleton = node.GetComponent<sg::SkeletonAnimation>())
-            out.skin = skeleton->skinName();
-        const sg::Vec3 at = node.position();
+        out.id = t.id;
+        out.kind = t.kind;
+        if (t.skeleton) out.skin = t.skeleton->skinName();
+        const sg::Vec3 at = node->position();
         const auto cell = level.CellOf(at);
         out.col = cell[0];
         out.row = cell[1];
         const sg::Vec3 centre = level.CellCenter(cell[0], cell[1]);
         out.onGrid = std::abs(centre.x - at.x) < 0.01f && std::abs(centre.y - at.y) < 0.01f;
-        out.active = node.activeInHierarchy();
-        out.moving = IsMoving(node);
+        out.active = node->activeInHierarchy();
+        out.moving = PieceMoving(*node);
         // A block that left through a door is off the list; one hidden on the list died.
-        if (!out.active) {
-            auto* block = node.GetComponent<Block>();
-            if (node.GetComponent<GridMovement>() ||
-                (block && std::find(blocks.begin(), blocks.end(), block) != blocks.end()))
-                board.pieceLost = true;
-        }
+        if (!out.active && (t.player || (t.block && std::find(blocks.begin(), blocks.end(),
+                                                              t.block.get()) != blocks.end())))
+            board.pieceLost = true;
         board.pieces.push_back(std::move(out));
-        return true;
-    });
+    }
+    if (!animations) return board;
     // Hidden pieces do not animate; only what is shown can still be playing.
     level.node()->Walk(
         [&](sg::Node& n) {

@@ -10,8 +10,11 @@
 
 #include "app/GameSession.h"
 #include "engine/core/Input.h"
+#include "engine/core/Node.h"
 
 namespace slidegate {
+
+class Level;
 
 /// One movable piece (swiped block, block, crate) as it stands on the board.
 struct PieceState {
@@ -43,22 +46,30 @@ struct BoardState {
     bool operator==(const BoardState&) const = default;
 };
 
+/// A swiped block, block or crate that is sliding, or pushed and not yet arrived.
+bool PieceMoving(sg::Node& node);
+
 /// How long the game must stand still before it counts as resting.
 struct RestRule {
     int quietFrames = 0;            ///< frames in a row with nothing moving or changing
     int quietFramesWithTweens = 0;  ///< the same while some tween has not ended
     bool animationsCount = false;   ///< a one-shot animation counts as movement
     bool lockDoorsCount = false;    ///< a lock door's turning label counts as movement
+    /// The frame a piece stops (a lock door's label arrives) on is already quiet; else the end
+    /// of its move counts as a change, and stillness is counted from the frame after.
+    bool stopFrameIsQuiet = false;
+    /// A piece that has left the board is still, whatever its move flags say.
+    bool hiddenPiecesRest = false;
 };
 
 /// A script's `settle`: a second of stillness, animations played out, so what follows starts
 /// from a quiet screen; a lock door's turning label is not waited for.
-inline constexpr RestRule kScriptRest{60, 60, true, false};
+inline constexpr RestRule kScriptRest{60, 60, true, false, false, false};
 /// The solver's replay: the board rests as soon as its pieces stop. A crate waits one frame
 /// before it moves and a block hides one frame after its door, hence three frames; a tween
 /// (a push's snap, even of a block that cannot move, clears the pusher's move flag when it
 /// ends) is waited out for longer than a snap lasts.
-inline constexpr RestRule kReplayRest{3, 12, false, true};
+inline constexpr RestRule kReplayRest{3, 12, false, true, true, true};
 
 /// A swipe as the player makes it: from the screen's centre, this far, in this many moves.
 inline constexpr float kSwipePixels = 120;
@@ -94,8 +105,9 @@ class HeadlessDriver {
     bool Settle(double maxSeconds, const RestRule& rule,
                 const std::function<bool(const BoardState&)>& ended = {});
 
-    /// The game as it is now.
-    BoardState Board() const;
+    /// The game as it is now; `animations`: look for one-shot animations too (a walk of every
+    /// shown node), else `animating` stays false.
+    BoardState Board(bool animations = true) const;
     sg::Vec2 ScreenCentre() const;
     sg::Vec2 touchAt() const { return touchAt_; }
     int sceneLoads() const { return sceneLoads_; }
@@ -106,6 +118,11 @@ class HeadlessDriver {
     void SetAfterFrame(std::function<bool()> afterFrame) { afterFrame_ = std::move(afterFrame); }
 
   private:
+    struct Tracked;
+    /// The level's pieces and lock doors, found once per level: walking the whole board every
+    /// frame would cost more than the frame.
+    const std::vector<Tracked>& Track(Level& level) const;
+
     GameSession& session_;
     std::deque<sg::InputFrame> queue_;
     bool touchDown_ = false;
@@ -114,6 +131,8 @@ class HeadlessDriver {
     int invariantBreaks_ = 0;
     int logSink_ = 0;
     std::function<bool()> afterFrame_;
+    mutable std::vector<Tracked> tracked_;
+    mutable sg::Ref<Level> trackedLevel_;
 };
 
 }  // namespace slidegate

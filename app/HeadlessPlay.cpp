@@ -40,7 +40,7 @@ bool HeadlessPlay::Restart() {
     }
     session_->engine().LoadSceneNow(GameScenes::Game);
     loadsAtStart_ = driver_->sceneLoads();
-    if (!driver_->Board().placed) return false;
+    if (!driver_->Board(false).placed) return false;
     Settle(5);
     return true;
 }
@@ -73,7 +73,7 @@ bool HeadlessPlay::Settle(double maxSeconds) {
 }
 
 BoardRest HeadlessPlay::Rest() const {
-    return RestOf(driver_->Board());
+    return RestOf(driver_->Board(false));
 }
 
 BoardRest HeadlessPlay::RestOf(const BoardState& board) const {
