@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -95,17 +96,22 @@ sg::InputFrame ThroughBanners(sg::InputFrame frame, sg::Engine& engine, bool& ho
     return frame;
 }
 
+/// The game's window, or nullptr, having said why, when there is no display.
+std::unique_ptr<Window> OpenWindow() {
+    std::string error;
+    auto window = Window::Open(540, 960, error);
+    if (!window)
+        std::cerr << "slidegate play: no display to open the window on (" << error
+                  << "); set DISPLAY, or run it under xvfb-run\n";
+    return window;
+}
+
 }  // namespace
 
 int RunPlay(const PlayOptions& options) {
     if (options.levelFile && !LevelFilePlays(*options.levelFile)) return 2;
-    std::string error;
-    auto window = Window::Open(540, 960, error);
-    if (!window) {
-        std::cerr << "slidegate play: no display to open the window on (" << error
-                  << "); set DISPLAY, or run it under xvfb-run\n";
-        return 2;
-    }
+    auto window = OpenWindow();
+    if (!window) return 2;
     SessionOptions session;
     session.dataDir = options.dataDir;
     session.assets = options.assets;
@@ -180,13 +186,8 @@ int RunPlay(const PlayOptions& options) {
 }
 
 int RunScriptInWindow(SimOptions sim, int holdFrames) {
-    std::string error;
-    auto window = Window::Open(540, 960, error);
-    if (!window) {
-        std::cerr << "slidegate play: no display to open the window on (" << error
-                  << "); set DISPLAY, or run it under xvfb-run\n";
-        return 2;
-    }
+    auto window = OpenWindow();
+    if (!window) return 2;
     InputFeeder feeder;  // the window's own input, which the script's run ignores
     FrameLimiter limiter(kFrameRate);
     FrameSurface surface;
