@@ -19,8 +19,6 @@
 namespace slidegate {
 namespace {
 
-constexpr float kClosedLabel = 1.6f;  // a closed lock door's label height (LockDoor::PlayClose)
-
 bool IsMovablePiece(const Piece& piece) {
     return piece.kind == "Player" || piece.kind == "Block" || piece.kind == "WoodBlock";
 }
@@ -30,7 +28,8 @@ bool Turning(const LockDoor& lock) {
     if (!lock.Label) return false;
     const float height = lock.Label->localScale().y;
     const bool open = lock.BoxDoor && lock.BoxDoor->enabled();
-    return open ? std::abs(height - 1) > 1e-4f : std::abs(height - kClosedLabel) > 1e-4f;
+    return open ? std::abs(height - 1) > 1e-4f
+                : std::abs(height - LockDoor::kClosedLabelHeight) > 1e-4f;
 }
 
 bool Moving(const BoardState& board, const RestRule& rule) {

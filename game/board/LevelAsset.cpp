@@ -208,7 +208,7 @@ class Builder {
         sg::Node* node = Place(devices_, BoardLegend(f_.BoardAt(col, row)), col, row);
         auto* lock = node->AddComponent<LockDoor>();
         sg::Node* label = node->CreateChild(node->name + ":label");
-        label->SetLocalScale({1, 1.6f, 1});
+        label->SetLocalScale({1, LockDoor::kClosedLabelHeight, 1});
         lock->Label = label;
         sg::Node* blocking = node->CreateChild(node->name + ":lock");
         blocking->tag = "Wall";
