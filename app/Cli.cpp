@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <limits>
@@ -18,6 +19,7 @@
 #include "app/PrefsCommands.h"
 #include "app/ShotCommand.h"
 #include "app/SimRunner.h"
+#include "app/SimScript.h"
 #include "app/SolveCommand.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -63,6 +65,22 @@ CLI::Validator FiniteIn(double low, double high) {
         "NUMBER");
 }
 
+/// `play --script FILE`: `sim` with the script's own flags, shown in the window.
+int PlayScript(const std::string& script, int holdFrames, bool verbose) {
+    std::ifstream in(script);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> words = {"slidegate", "sim", "--script", script};
+    for (std::string& word : ScriptArgs(text.str()))
+        words.push_back(std::move(word));
+    words.insert(words.end(), {"--in-window", "--hold-frames", std::to_string(holdFrames)});
+    if (verbose) words.emplace_back("--verbose");
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    return RunCli(static_cast<int>(argv.size()), argv.data());
+}
+
 }  // namespace
 
 int RunCli(int argc, char** argv) {
@@ -92,6 +110,11 @@ int RunCli(int argc, char** argv) {
     play->add_flag("--dev", playOptions.dev,
                    "Developer shortcuts (the space key; R asks for a rewarded test advert)");
     play->add_flag("--verbose", verbose, "Print the whole log, not only warnings and errors");
+    std::string playScript;
+    play->add_option("--script", playScript,
+                     "Play a runner's script in the window with the flags of its \"# args:\" "
+                     "line; the last frame stays until the window closes (or --frames more)")
+        ->check(CLI::ExistingFile);
 
     SimOptions sim;
     std::string clockText, screen = "1080x1920", levelFile, assetsDir;
@@ -147,6 +170,11 @@ int RunCli(int argc, char** argv) {
     CLI::App* simCommand =
         app.add_subcommand("sim", "Run the game headless on a virtual clock, driven by a script");
     addSimFlags(simCommand);
+    // How `play --script` runs its script: as `sim`, shown in the window.
+    bool inWindow = false;
+    int holdFrames = 0;
+    simCommand->add_flag("--in-window", inWindow)->group("");
+    simCommand->add_option("--hold-frames", holdFrames)->group("");
 
     ShotOptions shot;
     std::string shotSize;
@@ -247,12 +275,14 @@ int RunCli(int argc, char** argv) {
                     shot.sim = sim;
                     return RunShot(shot);
                 }
+                if (inWindow) return RunScriptInWindow(sim, holdFrames);
                 return RunSim(sim);
             } catch (const std::exception& e) {
                 std::cerr << name << ": " << e.what() << "\n";
                 return 2;
             }
         }
+        if (!playScript.empty()) return PlayScript(playScript, playOptions.frames, verbose);
         if (*solveCommand) return RunSolve(solve);
         if (*checkLevels) {
             checkLevelsRequest.dir = levelsDir.empty() ? DefaultAssetsDir() / "Levels"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/HeadlessDriver.h"
 #include "game/board/Direction.h"
 
 namespace slidegate {
@@ -50,28 +51,21 @@ class HeadlessPlay {
     bool Restart();
     /// Plays another level file from now on, in the same run of the game (a boot is slow).
     bool Load(const std::filesystem::path& levelFile);
-    /// One swipe as `slidegate sim`'s `swipe DIR` makes it: a fresh touch with three Moved
-    /// events to 120 pixels, one phase a frame, lifted while the piece may still be sliding.
-    /// Then runs frames until the board rests (at most `maxSeconds` of game time).
+    /// One swipe as `slidegate sim`'s `swipe DIR` makes it, lifted while the piece may still
+    /// be sliding; then runs frames until the board rests (at most `maxSeconds` of game time).
     BoardRest Swipe(Direction direction, double maxSeconds = 30);
     /// Runs `frames` frames without input: the player waits a moment before the next swipe,
     /// which moves the swipe to another point of the physics step's cycle.
     void Idle(int frames);
     /// The board as it is now.
-    BoardRest Rest();
+    BoardRest Rest() const;
 
   private:
-    struct Tracked;
-
-    void Track();
-    bool Quiet();
+    BoardRest RestOf(const BoardState& board) const;
     bool Settle(double maxSeconds);
 
     std::unique_ptr<GameSession> session_;
-    std::vector<Tracked> tracked_;
-    int sceneLoads_ = 0;
-    int logSink_ = 0;
-    int invariantBreaks_ = 0;
+    std::unique_ptr<HeadlessDriver> driver_;
     int loadsAtStart_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -96,17 +97,22 @@ sg::InputFrame ThroughBanners(sg::InputFrame frame, sg::Engine& engine, bool& ho
     return frame;
 }
 
+/// The game's window, or nullptr, having said why, when there is no display.
+std::unique_ptr<Window> OpenWindow() {
+    std::string error;
+    auto window = Window::Open(540, 960, error);
+    if (!window)
+        std::cerr << "slidegate play: no display to open the window on (" << error
+                  << "); set DISPLAY, or run it under xvfb-run\n";
+    return window;
+}
+
 }  // namespace
 
 int RunPlay(const PlayOptions& options) {
     if (options.levelFile && !LevelFilePlays(*options.levelFile)) return 2;
-    std::string error;
-    auto window = Window::Open(540, 960, error);
-    if (!window) {
-        std::cerr << "slidegate play: no display to open the window on (" << error
-                  << "); set DISPLAY, or run it under xvfb-run\n";
-        return 2;
-    }
+    auto window = OpenWindow();
+    if (!window) return 2;
     SessionOptions session;
     session.dataDir = options.dataDir;
     session.assets = options.assets;
@@ -180,6 +186,39 @@ int RunPlay(const PlayOptions& options) {
                   << placementFile.string() << "\n";
     engine.Quit();
     return 0;
+}
+
+int RunScriptInWindow(SimOptions sim, int holdFrames) {
+    auto window = OpenWindow();
+    if (!window) return 2;
+    InputFeeder feeder;  // the window's own input, which the script's run ignores
+    FrameLimiter limiter(kFrameRate);
+    FrameSurface surface;
+    bool open = true;
+    // One frame shown at play speed; false once the window is closed.
+    auto show = [&] {
+        if (window->Poll(feeder).quit) return open = false;
+        feeder.NextFrame();
+        limiter.Wait();
+        if (!window->minimised()) {
+            surface.Draw(window->drawableWidth(), window->drawableHeight());
+            window->Present(surface.pixels(), surface.stride());
+        }
+        return true;
+    };
+    sim.afterFrame = show;
+    sim.afterRun = [&](GameSession&) {
+        for (int frame = 0; open && (holdFrames <= 0 || frame < holdFrames); ++frame)
+            show();
+        return 0;
+    };
+    const std::string script = sim.script;
+    const int status = RunSim(sim);
+    std::cerr << "slidegate play: " << script
+              << (status == 0   ? ": every expectation held\n"
+                  : status == 1 ? ": an expectation failed\n"
+                                : ": the script could not run\n");
+    return status;
 }
 
 }  // namespace slidegate

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/SimRunner.h"
+
 namespace slidegate {
 
 struct PlayOptions {
@@ -19,5 +21,11 @@ struct PlayOptions {
 /// Plays until the window is closed (or `frames` have run), then runs the quit hooks, which
 /// save. Returns 2, having said so, when there is no display or the level file is broken.
 int RunPlay(const PlayOptions& options);
+
+/// Runs a headless runner's script in the window, at play speed, as `slidegate sim` would run
+/// it (the same virtual clock, input and checks, the same report and status); the game's own
+/// input is ignored. The last frame stays shown until the window is closed, or for
+/// `holdFrames` frames when that is above zero. Returns 2, having said so, without a display.
+int RunScriptInWindow(SimOptions sim, int holdFrames);
 
 }  // namespace slidegate

@@ -2,13 +2,13 @@
 #include "app/SimRunner.h"
 
 #include <algorithm>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
 
+#include "app/HeadlessDriver.h"
 #include "app/SimAds.h"
 #include "app/SimScript.h"
 #include "app/Snapshot.h"
@@ -17,8 +17,7 @@
 #include "engine/core/Reachability.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
-#include "engine/skeleton/SkeletonAnimation.h"
-#include "game/board/BoardInvariant.h"
+#include "game/board/Direction.h"
 #include "game/board/LevelAsset.h"
 #include "game/board/LevelMananger.h"
 #include "game/ui/GameUI.h"
@@ -27,12 +26,14 @@
 namespace slidegate {
 namespace {
 
-constexpr int kQuietFrames = 60;
-
 class Runner {
   public:
     Runner(const SimOptions& options, GameSession& session)
-        : options_(options), session_(session) {}
+        : options_(options), session_(session), driver_(session) {
+        if (options.afterFrame) driver_.SetAfterFrame(options.afterFrame);
+    }
+
+    HeadlessDriver& driver() { return driver_; }
 
     /// Installs the trace and log sinks; events are printed with --trace, one flushed line
     /// each so a killed run loses none, and kept only when the script counts them
@@ -47,8 +48,7 @@ class Runner {
             if (options_.trace) std::cout << event.dump() << std::endl;
             if (keepEvents) events_.push_back(std::move(event));
         });
-        logSink_ = sg::Log::AddSink([this](const sg::LogEntry& entry) {
-            if (entry.text.starts_with(BoardInvariantCheck::kMessage)) ++invariantBreaks_;
+        logSink_ = sg::Log::AddSink([](const sg::LogEntry& entry) {
             sg::Trace::Emit("log",
                             {{"level", sg::LogLevelName(entry.level)}, {"text", entry.text}});
         });
@@ -64,7 +64,7 @@ class Runner {
         for (const SimCommand& c : script.commands) {
             const int status = Execute(script, c);
             if (status >= 0) return status;
-            if (invariantBreaks_ > 0) {
+            if (driver_.invariantBreaks() > 0) {
                 std::cerr << script.source << ":" << c.line << ": the board's invariant broke\n";
                 return 1;
             }
@@ -83,77 +83,9 @@ class Runner {
     }
 
   private:
-    // Input -----------------------------------------------------------------------------
-    void RunFrame() {
-        sg::InputFrame frame;
-        if (!queue_.empty()) {
-            frame = std::move(queue_.front());
-            queue_.pop_front();
-        } else if (touchDown_) {
-            frame.touches.push_back({0, sg::TouchPhase::Stationary, touchAt_});
-        }
-        for (const auto& t : frame.touches) {
-            touchAt_ = t.position;
-            touchDown_ = t.phase != sg::TouchPhase::Ended && t.phase != sg::TouchPhase::Canceled;
-        }
-        // A full-screen advert stands between the player and the game.
-        if (AdvertOnScreen()) frame = sg::InputFrame{};
-        session_.engine().input().QueueFrame(std::move(frame));
-        session_.Frame();
-    }
-    void Drain() {
-        while (!queue_.empty())
-            RunFrame();
-    }
-    void QueueTouch(sg::TouchPhase phase, sg::Vec2 at, bool pointer = false) {
-        sg::InputFrame frame;
-        frame.touches.push_back({0, phase, at});
-        frame.pointerDown = pointer && phase != sg::TouchPhase::Ended;
-        frame.pointerPosition = at;
-        queue_.push_back(std::move(frame));
-    }
-    sg::Vec2 ScreenCentre() const {
-        return {session_.options().screenWidth / 2.f, session_.options().screenHeight / 2.f};
-    }
-
     // Settle ----------------------------------------------------------------------------
-    /// A signature of everything that must stand still for the board to count as quiet.
-    std::string BoardSignature() {
-        std::ostringstream sig;
-        sg::Engine& engine = session_.engine();
-        sig << engine.activeScene().name() << "#" << sceneLoads_;
-        auto* manager = engine.FindObjectOfType<LevelMananger>();
-        if (!manager || !manager->level) return sig.str();
-        sig << "|" << static_cast<int>(manager->_state);
-        sg::Json snapshot = TakeSnapshot();
-        sig << "|" << snapshot.value("pieces", sg::Json::object()).dump();
-        bool oneShot = false;
-        // Hidden pieces do not animate; only what is shown can still be playing.
-        manager->level->node()->Walk(
-            [&](sg::Node& n) {
-                if (auto* skeleton = n.GetComponent<sg::SkeletonAnimation>())
-                    oneShot = oneShot || skeleton->IsPlayingOneShot();
-                return !oneShot;
-            },
-            false);
-        sig << (oneShot ? "|anim" : "");
-        return sig.str();
-    }
-    bool Moving(const std::string& signature) const {
-        return signature.find("\"moving\":true") != std::string::npos ||
-               signature.find("|anim") != std::string::npos;
-    }
     void Settle(double maxSeconds, const SimScript& script, const SimCommand& c) {
-        const int maxFrames = static_cast<int>(maxSeconds * 60 + 0.5);
-        std::string last = BoardSignature();
-        int quiet = 0;
-        for (int i = 0; i < maxFrames; ++i) {
-            RunFrame();
-            const std::string now = BoardSignature();
-            quiet = (now == last && !Moving(now)) ? quiet + 1 : 0;
-            last = now;
-            if (quiet >= kQuietFrames) return;
-        }
+        if (driver_.Settle(maxSeconds, kScriptRest)) return;
         sg::Log::Warning(script.source + ":" + std::to_string(c.line) +
                          ": settle: the board did not come to rest within " +
                          std::to_string(maxSeconds) + " s");
@@ -219,34 +151,29 @@ class Runner {
         if (c.name == "wait") {
             const int frames = static_cast<int>(number(0, 0) * 60 + 0.5);
             for (int i = 0; i < frames; ++i)
-                RunFrame();
+                driver_.RunFrame();
         } else if (c.name == "frames") {
             for (int i = 0, n = static_cast<int>(number(0, 0)); i < n; ++i)
-                RunFrame();
+                driver_.RunFrame();
         } else if (c.name == "settle") {
             Settle(number(0, 30), script, c);
         } else if (c.name == "swipe") {
-            const sg::Vec2 dir = a[0] == "left"    ? sg::Vec2{-1, 0}
-                                 : a[0] == "right" ? sg::Vec2{1, 0}
-                                 : a[0] == "up"    ? sg::Vec2{0, 1}
-                                                   : sg::Vec2{0, -1};
-            const float px = static_cast<float>(number(1, 120));
-            const int moves = std::max(1, static_cast<int>(number(2, 3)));
-            const sg::Vec2 start = ScreenCentre();
-            QueueTouch(sg::TouchPhase::Began, start);
-            for (int k = 1; k <= moves; ++k)
-                QueueTouch(sg::TouchPhase::Moved, start + dir * (px * k / moves));
-            QueueTouch(sg::TouchPhase::Ended, start + dir * px);
-            Drain();
+            // The script reader has checked the word.
+            driver_.Swipe(DirectionVector(ParseDirection(a[0]).value_or(Direction::Down)),
+                          static_cast<float>(number(1, kSwipePixels)),
+                          static_cast<int>(number(2, kSwipeMoves)));
         } else if (c.name == "touch") {
             const std::string& phase = a[0];
             if (phase == "began")
-                QueueTouch(sg::TouchPhase::Began, {float(number(1, 0)), float(number(2, 0))});
+                driver_.QueueTouch(sg::TouchPhase::Began,
+                                   {float(number(1, 0)), float(number(2, 0))});
             if (phase == "moved")
-                QueueTouch(sg::TouchPhase::Moved, {float(number(1, 0)), float(number(2, 0))});
-            if (phase == "stationary") QueueTouch(sg::TouchPhase::Stationary, touchAt_);
-            if (phase == "ended") QueueTouch(sg::TouchPhase::Ended, touchAt_);
-            Drain();
+                driver_.QueueTouch(sg::TouchPhase::Moved,
+                                   {float(number(1, 0)), float(number(2, 0))});
+            if (phase == "stationary")
+                driver_.QueueTouch(sg::TouchPhase::Stationary, driver_.touchAt());
+            if (phase == "ended") driver_.QueueTouch(sg::TouchPhase::Ended, driver_.touchAt());
+            driver_.Drain();
         } else if (c.name == "tap" || c.name == "tap-cell") {
             sg::Vec2 at{float(number(0, 0)), float(number(1, 0))};
             if (c.name == "tap-cell") {
@@ -258,9 +185,9 @@ class Runner {
                     manager->level->CellCenter(static_cast<int>(at.x), static_cast<int>(at.y))
                         .xy());
             }
-            QueueTouch(sg::TouchPhase::Began, at, true);
-            QueueTouch(sg::TouchPhase::Ended, at, true);
-            Drain();
+            driver_.QueueTouch(sg::TouchPhase::Began, at, true);
+            driver_.QueueTouch(sg::TouchPhase::Ended, at, true);
+            driver_.Drain();
         } else if (c.name == "press") {
             const auto dot = a[0].find('.');
             const std::string panel = a[0].substr(0, dot);
@@ -276,13 +203,10 @@ class Runner {
             sg::Button* button = fields.Button(field);
             if (!button) return Failed(script, c, "panel " + panel + " has no button " + field);
             if (!button->Press()) return Failed(script, c, "button " + a[0] + " cannot be pressed");
-            Drain();
+            driver_.Drain();
         } else if (c.name == "key") {
-            sg::InputFrame frame;
-            frame.keysReleased.push_back(*SimKeyNamed(a[1]));
-            if (touchDown_) frame.touches.push_back({0, sg::TouchPhase::Stationary, touchAt_});
-            queue_.push_back(std::move(frame));
-            Drain();
+            driver_.QueueKey(*SimKeyNamed(a[1]));
+            driver_.Drain();
         } else if (c.name == "pause") {
             session_.engine().SendApplicationPause(true);
         } else if (c.name == "resume") {
@@ -306,19 +230,10 @@ class Runner {
 
     const SimOptions& options_;
     GameSession& session_;
+    HeadlessDriver driver_;
     std::vector<sg::Json> events_;
-    std::deque<sg::InputFrame> queue_;
-    bool touchDown_ = false;
-    sg::Vec2 touchAt_;
     bool quit_ = false;
     int logSink_ = 0;
-    int invariantBreaks_ = 0;
-    int sceneLoads_ = 0;
-
-  public:
-    void CountSceneLoads() {
-        session_.engine().SetSceneLoadedListener([this](sg::Scene&, bool) { ++sceneLoads_; });
-    }
 };
 
 bool ReadScript(const std::string& source, std::string& text) {
@@ -361,8 +276,7 @@ int RunSim(const SimOptions& options) {
     Runner runner(options, session);
     runner.Listen(std::any_of(script.commands.begin(), script.commands.end(),
                               [](const SimCommand& c) { return c.name == "expect-events"; }));
-    runner.CountSceneLoads();
-    if (!session.Boot()) {
+    if (!runner.driver().Boot()) {
         for (const auto& error : LevelAsset::LastErrors())
             if (options.trace && !options.quiet) std::cerr << error << "\n";
         std::cerr << "slidegate sim: the level could not be started\n";

@@ -16,6 +16,9 @@ struct SimOptions {
     /// Runs once the script is done, while the game is still up (the screenshot tool draws the
     /// last frame here); its status is the run's when the script itself passed.
     std::function<int(GameSession&)> afterRun;
+    /// Runs after every frame of the run (the window's script viewer shows the frame here);
+    /// once it returns false the run goes on without it.
+    std::function<bool()> afterFrame;
 };
 
 /// Exit status: 0 when every expect held, 1 when one failed, 2 on a usage, script or level error.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "app/SimAds.h"
 
@@ -192,6 +193,40 @@ bool ParseSimScript(const std::string& text, const std::string& source, SimScrip
         out.commands.push_back(std::move(c));
     }
     return true;
+}
+
+std::vector<std::string> ScriptArgs(const std::string& text) {
+    static constexpr std::string_view kArgs = "# args:";
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.starts_with(kArgs)) continue;
+        std::vector<std::string> words;
+        std::string word;
+        bool inWord = false;
+        char quote = 0;
+        for (char c : line.substr(kArgs.size())) {
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+                else
+                    word += c;
+            } else if (c == '\'' || c == '"') {
+                quote = c;
+                inWord = true;
+            } else if (c == ' ' || c == '\t' || c == '\r') {
+                if (inWord) words.push_back(std::move(word));
+                word.clear();
+                inWord = false;
+            } else {
+                word += c;
+                inWord = true;
+            }
+        }
+        if (inWord) words.push_back(std::move(word));
+        return words;
+    }
+    return {};
 }
 
 }  // namespace slidegate

@@ -33,4 +33,8 @@ std::optional<sg::KeyCode> SimKeyNamed(const std::string& name);
 bool ParseSimScript(const std::string& text, const std::string& source, SimScript& out,
                     std::string& error);
 
+/// The command-line flags a script asks for on its "# args: ..." line, split into words as a
+/// shell would (quotes '...' and "..." keep spaces and are dropped); empty without one.
+std::vector<std::string> ScriptArgs(const std::string& text);
+
 }  // namespace slidegate

@@ -2,6 +2,7 @@
 // as JSON.
 #include "app/Snapshot.h"
 
+#include "app/HeadlessDriver.h"
 #include "app/SimAds.h"
 
 #include "engine/core/Clock.h"
@@ -9,10 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/record/Fields.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "game/board/Block.h"
 #include "game/board/Devices.h"
 #include "game/board/GameManager.h"
-#include "game/board/GridMovement.h"
 #include "game/board/LevelMananger.h"
 #include "game/board/Piece.h"
 #include "game/board/TimeCountDownUI.h"
@@ -25,13 +24,6 @@
 
 namespace slidegate {
 namespace {
-
-bool IsMoving(sg::Node& node) {
-    if (auto* move = node.GetComponent<GridMovement>()) return move->isMoving || move->isAutoMoving;
-    if (auto* block = node.GetComponent<Block>()) return block->isMoving || block->isAutoMoving;
-    if (auto* crate = node.GetComponent<WoodBlock>()) return crate->isMoving;
-    return false;
-}
 
 void AddBoard(sg::Json& out, LevelMananger& manager) {
     Level& level = *manager.level;
@@ -48,7 +40,7 @@ void AddBoard(sg::Json& out, LevelMananger& manager) {
                               {"active", node.activeInHierarchy()}};
             if (auto* skeleton = node.GetComponent<sg::SkeletonAnimation>())
                 entry["skin"] = skeleton->skinName();
-            entry["moving"] = IsMoving(node);
+            entry["moving"] = PieceMoving(node);
             pieces[piece->id] = std::move(entry);
         } else if (auto* lock = node.GetComponent<LockDoor>()) {
             lockDoors[piece->id] = {{"open", lock->BoxDoor && lock->BoxDoor->enabled()}};

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/board/BoardLegend.h"
 #include "game/board/LevelFile.h"
 #include "game/solver/Solver.h"
 
@@ -29,26 +30,30 @@ slidegate::LevelFile ShippedLevel(int number) {
 /// A walled 16x16 board with a door on each side, a few stones, the swiped block and nine
 /// coloured blocks, placed the same way on every run.
 slidegate::LevelFile GeneratedBoard() {
-    std::vector<std::string> rows(16, std::string(16, '.'));
+    using slidegate::BoardPiece;
+    using slidegate::BoardSymbol;
+    const char floor = BoardSymbol(BoardPiece::Floor);
+    std::vector<std::string> rows(16, std::string(16, floor));
     for (int i = 0; i < 16; ++i)
-        rows[0][i] = rows[15][i] = rows[i][0] = rows[i][15] = '#';
-    rows[0][7] = rows[15][9] = rows[6][0] = rows[10][15] = 'D';
+        rows[0][i] = rows[15][i] = rows[i][0] = rows[i][15] = BoardSymbol(BoardPiece::Wall);
+    rows[0][7] = rows[15][9] = rows[6][0] = rows[10][15] = BoardSymbol(BoardPiece::Door);
     unsigned seed = 12345;
     auto place = [&](char piece) {
         for (;;) {
             seed = seed * 1103515245u + 12345u;
             const int col = 1 + static_cast<int>((seed >> 16) % 14);
             const int row = 1 + static_cast<int>((seed >> 8) % 14);
-            if (rows[row][col] != '.') continue;
+            if (rows[row][col] != floor) continue;
             rows[row][col] = piece;
             return;
         }
     };
     for (int i = 0; i < 12; ++i)
-        place('O');
-    place('P');
-    for (char block : std::string("rgbyporgb"))
-        place(block);
+        place(BoardSymbol(BoardPiece::Stone));
+    place(BoardSymbol(BoardPiece::Player));
+    for (const char* skin :
+         {"red", "green", "blue", "yellow", "purple", "orange", "red", "green", "blue"})
+        place(slidegate::BlockSymbol(skin));
     std::string text = R"({"format":1,"timeCountDown":60,"board":[)";
     for (size_t i = 0; i < rows.size(); ++i)
         text += (i ? ",\"" : "\"") + rows[i] + "\"";

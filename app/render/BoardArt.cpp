@@ -7,6 +7,7 @@
 
 #include "app/render/Draw.h"
 #include "app/render/Palette.h"
+#include "game/board/BoardLegend.h"
 
 namespace slidegate {
 namespace {
@@ -33,11 +34,12 @@ void StrokeWith(cairo_t* cr, double width, sg::Color color) {
 }
 
 bool IsWall(const LevelFile& file, int col, int row) {
-    return file.BoardAt(col, row) == '#';
+    return BoardLegend(file.BoardAt(col, row)).piece == BoardPiece::Wall;
 }
 
 bool Uses(const LevelFile& file, int col, int row) {
-    return file.BoardAt(col, row) != ' ' || file.FloorAt(col, row) != ' ';
+    return BoardLegend(file.BoardAt(col, row)).piece != BoardPiece::Nothing ||
+           FloorLegend(file.FloorAt(col, row)).piece != FloorPiece::Nothing;
 }
 
 }  // namespace

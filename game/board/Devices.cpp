@@ -64,7 +64,7 @@ void LockDoor::PlayOpen() {
 
 void LockDoor::PlayClose() {
     if (!Label) return;
-    sg::Tweens::Scale(Label.get(), {1, 1.6f, 1}, 0.2).OnComplete([this] {
+    sg::Tweens::Scale(Label.get(), {1, kClosedLabelHeight, 1}, 0.2).OnComplete([this] {
         if (BoxLockDoor) BoxLockDoor->SetEnabled(true);
         if (BoxDoor) BoxDoor->SetEnabled(false);
     });

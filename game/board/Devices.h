@@ -52,6 +52,9 @@ class Door : public PieceSwallower {};
 
 class LockDoor : public sg::Component {
   public:
+    /// The label's height while the door is closed; open, it is 1.
+    static constexpr float kClosedLabelHeight = 1.6f;
+
     sg::Ref<sg::Node> Label;
     sg::Ref<sg::BoxCollider> BoxLockDoor;
     sg::Ref<sg::BoxCollider> BoxDoor;

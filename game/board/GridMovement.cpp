@@ -158,8 +158,8 @@ bool GridMovement::HandleBlockCollision(const sg::RaycastHit& hit, sg::Vec2 dire
     if (manager->lsBlock->size() <= 1) {
         // The last block: with a door anywhere ahead in line, input stops while it slides out.
         const sg::RaycastHit door =
-            sg::Physics::Raycast(block->node()->position().xy(), direction, 20 * gridSize,
-                                 BoardLayers::Bit(BoardLayers::Door));
+            sg::Physics::Raycast(block->node()->position().xy(), direction,
+                                 kFinalPushReach * gridSize, BoardLayers::Bit(BoardLayers::Door));
         if (door && door.collider->node()->GetComponent<Door>()) {
             manager->ChangeStatePauseGame();
             dontMove = false;

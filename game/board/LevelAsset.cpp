@@ -12,6 +12,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "game/board/Block.h"
 #include "game/board/BoardLayers.h"
+#include "game/board/BoardLegend.h"
 #include "game/board/Devices.h"
 #include "game/board/GridMovement.h"
 #include "game/board/Level.h"
@@ -23,29 +24,6 @@ namespace {
 std::vector<std::string>& Errors() {
     static std::vector<std::string> errors;
     return errors;
-}
-
-const char* BlockSkin(char c) {
-    switch (c) {
-        case 'r':
-            return "red";
-        case 'g':
-            return "green";
-        case 'b':
-            return "blue";
-        case 'y':
-            return "yellow";
-        case 'p':
-            return "purple";
-        case 'o':
-            return "orange";
-        case 'c':
-            return "cyan";
-        case 'k':
-            return "pink";
-        default:
-            return nullptr;
-    }
 }
 
 class Builder {
@@ -70,7 +48,8 @@ class Builder {
         // Lock doors first, so buttons can point at them.
         for (int row = 0; row < f_.rows; ++row)
             for (int col = 0; col < f_.cols; ++col)
-                if (f_.BoardAt(col, row) == 'L') AddLockDoor(col, row);
+                if (BoardLegend(f_.BoardAt(col, row)).piece == BoardPiece::LockDoor)
+                    AddLockDoor(col, row);
         for (int row = 0; row < f_.rows; ++row)
             for (int col = 0; col < f_.cols; ++col) {
                 AddFloorItem(col, row, f_.FloorAt(col, row));
@@ -80,8 +59,9 @@ class Builder {
     }
 
   private:
-    sg::Node* Place(sg::Node* group, char c, int col, int row, const std::string& kind,
-                    const std::string& tag, int layer) {
+    /// The node of a piece, named by its id: its character, then its cell ("r@4,1").
+    sg::Node* Place(sg::Node* group, char c, int col, int row, std::string_view kind,
+                    std::string_view tag, int layer) {
         const std::string id =
             std::string(1, c) + "@" + std::to_string(col) + "," + std::to_string(row);
         sg::Node* node = group->CreateChild(id);
@@ -134,57 +114,60 @@ class Builder {
         return Skeleton(art, data, "default");
     }
 
-    void AddBoardPiece(int col, int row, char c) {
+    sg::Node* Place(sg::Node* group, const BoardChar& c, int col, int row) {
+        return Place(group, c.symbol, col, row, c.kind, c.tag, c.layer);
+    }
+
+    void AddBoardPiece(int col, int row, char symbol) {
         const auto* over = Override(col, row);
-        switch (c) {
-            case '#':
-            case 'O':
-                Collide(Place(walls_, c, col, row, c == '#' ? "Wall" : "Stone", "Wall",
-                              BoardLayers::Wall),
-                        kPieceOrder);
+        const BoardChar& c = BoardLegend(symbol);
+        switch (c.piece) {
+            case BoardPiece::Wall:
+            case BoardPiece::Stone:
+                Collide(Place(walls_, c, col, row), kPieceOrder);
                 return;
-            case 'P':
-                AddPlayer(col, row, over);
+            case BoardPiece::Player:
+                AddPlayer(c, col, row, over);
                 return;
-            case 'D': {
-                sg::Node* node = Place(devices_, c, col, row, "Door", "Door", BoardLayers::Door);
+            case BoardPiece::Door: {
+                sg::Node* node = Place(devices_, c, col, row);
                 Collide(node, kDeviceOrder, true);
                 auto* door = node->AddComponent<Door>();
                 door->skeleAnim = OrientedArt(node, door, Facing(col, row), "door");
                 return;
             }
-            case 'X': {
-                sg::Node* node =
-                    Place(devices_, c, col, row, "Spike", "Spike", BoardLayers::Device);
+            case BoardPiece::Spike: {
+                sg::Node* node = Place(devices_, c, col, row);
                 Collide(node, kDeviceOrder);
                 OrientedArt(node, node->AddComponent<Spike>(), Facing(col, row), "spike");
                 return;
             }
-            case '^':
-            case '>':
-            case 'v':
-            case '<': {
-                sg::Node* node =
-                    Place(devices_, c, col, row, "Spring", "Spring", BoardLayers::Device);
+            case BoardPiece::Spring: {
+                sg::Node* node = Place(devices_, c, col, row);
                 Collide(node, kDeviceOrder);
                 auto* spring = node->AddComponent<Spring>();
                 spring->skeletonAnimation = OrientedArt(node, spring, Facing(col, row), "spring");
                 return;
             }
-            case 'W': {
-                sg::Node* node =
-                    Place(blocks_, c, col, row, "WoodBlock", "WoodBlock", BoardLayers::Wood);
+            case BoardPiece::Crate: {
+                sg::Node* node = Place(blocks_, c, col, row);
                 Collide(node, kPieceOrder);
                 node->AddComponent<WoodBlock>()->obstacleLayer = BoardLayers::CrateMask;
                 return;
             }
-            default:
-                if (const char* colour = BlockSkin(c)) AddBlock(col, row, c, colour, over);
+            case BoardPiece::Block:
+                AddBlock(c, col, row, over);
+                return;
+            case BoardPiece::Floor:
+            case BoardPiece::Nothing:
+            case BoardPiece::LockDoor:  // placed first, so that buttons can point at it
+            case BoardPiece::Unknown:
+                return;
         }
     }
 
-    void AddPlayer(int col, int row, const PieceOverride* over) {
-        sg::Node* node = Place(players_, 'P', col, row, "Player", "Player", BoardLayers::Player);
+    void AddPlayer(const BoardChar& c, int col, int row, const PieceOverride* over) {
+        sg::Node* node = Place(players_, c, col, row);
         Collide(node, kPieceOrder);
         const std::string skin = over && over->skin ? *over->skin : f_.playerSkin;
         auto* body = Skeleton(node, "player", skin);
@@ -198,10 +181,10 @@ class Builder {
             Skeleton(node->CreateChild(node->name + ":impact"), "impact", "default");
     }
 
-    void AddBlock(int col, int row, char c, const char* colour, const PieceOverride* over) {
-        sg::Node* node = Place(blocks_, c, col, row, "Block", "Block", BoardLayers::Block);
+    void AddBlock(const BoardChar& c, int col, int row, const PieceOverride* over) {
+        sg::Node* node = Place(blocks_, c, col, row);
         Collide(node, kPieceOrder);
-        const std::string skin = over && over->skin ? *over->skin : colour;
+        const std::string skin = over && over->skin ? *over->skin : std::string(c.skin);
         auto* body = Skeleton(node, "block", skin);
         auto* effect = node->AddComponent<EffectSpineAnimation>();
         effect->skeletonAnimation = body;
@@ -222,10 +205,10 @@ class Builder {
     }
 
     void AddLockDoor(int col, int row) {
-        sg::Node* node = Place(devices_, 'L', col, row, "LockDoor", "", BoardLayers::Wall);
+        sg::Node* node = Place(devices_, BoardLegend(f_.BoardAt(col, row)), col, row);
         auto* lock = node->AddComponent<LockDoor>();
         sg::Node* label = node->CreateChild(node->name + ":label");
-        label->SetLocalScale({1, 1.6f, 1});
+        label->SetLocalScale({1, LockDoor::kClosedLabelHeight, 1});
         lock->Label = label;
         sg::Node* blocking = node->CreateChild(node->name + ":lock");
         blocking->tag = "Wall";
@@ -242,13 +225,14 @@ class Builder {
         lockDoors_[{col, row}] = lock;
     }
 
-    void AddFloorItem(int col, int row, char c) {
-        if (c == '~') {
-            sg::Node* node = Place(floor_, c, col, row, "Sand", "Sand", BoardLayers::Sand);
+    void AddFloorItem(int col, int row, char symbol) {
+        const FloorChar& c = FloorLegend(symbol);
+        if (c.piece == FloorPiece::Sand) {
+            sg::Node* node = Place(floor_, c.symbol, col, row, c.kind, c.tag, c.layer);
             Collide(node, kFloorOrder);
             node->AddComponent<Sand>();
-        } else if (c == '_') {
-            sg::Node* node = Place(floor_, c, col, row, "Button", "", BoardLayers::Button);
+        } else if (c.piece == FloorPiece::Button) {
+            sg::Node* node = Place(floor_, c.symbol, col, row, c.kind, c.tag, c.layer);
             Collide(node, kFloorOrder, true);
             auto* button = node->AddComponent<ButtonLockDoor>();
             for (const auto& lock : f_.locks)

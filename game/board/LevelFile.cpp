@@ -14,18 +14,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/record/JsonSource.h"
+#include "game/board/BoardLegend.h"
 
 namespace slidegate {
 
 using Json = nlohmann::ordered_json;
 
 char LevelFile::BoardAt(int col, int row) const {
-    if (row < 0 || row >= rows || col < 0 || col >= cols) return ' ';
+    if (row < 0 || row >= rows || col < 0 || col >= cols) return BoardSymbol(BoardPiece::Nothing);
     return board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
 char LevelFile::FloorAt(int col, int row) const {
-    if (row < 0 || row >= rows || col < 0 || col >= cols) return ' ';
+    if (row < 0 || row >= rows || col < 0 || col >= cols) return FloorSymbol(FloorPiece::Nothing);
     return floor[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
@@ -51,62 +52,23 @@ constexpr float kMinCellSize = 0.1f, kMaxCellSize = 4;
 // ---------------------------------------------------------------------------------------------
 // The words of the format.
 
-constexpr std::string_view kBoardChars = "#O. PrgbypockDW^>v<XL";
-constexpr std::string_view kFloorChars = ".~_ ";
-constexpr std::array<std::string_view, 8> kSkins = {"red",    "green",  "blue", "yellow",
-                                                    "purple", "orange", "cyan", "pink"};
 constexpr std::array kDirections = {Direction::Up, Direction::Down, Direction::Left,
                                     Direction::Right};
 
-/// How a board cell takes part in a slide.
-enum class CellKind {
-    Closed,  ///< wall, stone, nothing: no piece is ever in it
-    Stop,    ///< door, spike, lock door: a slide into it ends there
-    Spring,  ///< turns a slide into its own direction
-    Free,    ///< floor, and the pieces that move (they leave the cell open behind them)
-};
-
-CellKind KindOf(char c) {
-    switch (c) {
-        case 'D':
-        case 'X':
-        case 'L':
-            return CellKind::Stop;
-        case '^':
-        case '>':
-        case 'v':
-        case '<':
-            return CellKind::Spring;
-        case '.':
-        case 'P':
-        case 'W':
-        case 'r':
-        case 'g':
-        case 'b':
-        case 'y':
-        case 'p':
-        case 'o':
-        case 'c':
-        case 'k':
-            return CellKind::Free;
-        default:
-            return CellKind::Closed;  // an unknown character too: one typo, one fault
-    }
+CellRole RoleOf(char c) {
+    return BoardLegend(c).role;  // an unknown character is closed: one typo, one fault
 }
 
-std::optional<Direction> SpringDirection(char c) {
-    switch (c) {
-        case '^':
-            return Direction::Up;
-        case '>':
-            return Direction::Right;
-        case 'v':
-            return Direction::Down;
-        case '<':
-            return Direction::Left;
-        default:
-            return std::nullopt;
-    }
+BoardPiece PieceOf(char c) {
+    return BoardLegend(c).piece;
+}
+
+/// The block colours, in the legend's order.
+std::vector<std::string_view> Skins() {
+    std::vector<std::string_view> skins;
+    for (const BoardChar& entry : BoardChars())
+        if (entry.piece == BoardPiece::Block) skins.push_back(entry.skin);
+    return skins;
 }
 
 LevelCell Step(LevelCell cell, Direction direction) {
@@ -198,7 +160,7 @@ std::optional<float> PositiveFloat(const Json& value) {
 }
 
 bool IsSkin(std::string_view name) {
-    return std::find(kSkins.begin(), kSkins.end(), name) != kSkins.end();
+    return BlockSymbol(name) != 0;
 }
 
 /// "col,row" as a pieces key writes it: two whole numbers and a comma, nothing else.
@@ -376,7 +338,7 @@ class LevelReader {
 
     static std::string SkinList() {
         std::string list;
-        for (std::string_view skin : kSkins)
+        for (std::string_view skin : Skins())
             list += (list.empty() ? "" : ", ") + std::string(skin);
         return list;
     }
@@ -437,7 +399,7 @@ class LevelReader {
     }
 
     void ReadBoard(const Member& member) {
-        auto layer = ReadLayer("board", member, kBoardChars);
+        auto layer = ReadLayer("board", member, BoardSymbols());
         if (!layer) return;
         board_ = std::move(*layer);
         std::size_t cols = board_.rows[0].size();
@@ -468,11 +430,12 @@ class LevelReader {
         if (!member) {
             if (gridOk_)
                 level.floor.assign(level.board.size(),
-                                   std::string(static_cast<std::size_t>(level.cols), '.'));
+                                   std::string(static_cast<std::size_t>(level.cols),
+                                               FloorSymbol(FloorPiece::Plain)));
             floorOk_ = gridOk_;
             return;
         }
-        auto layer = ReadLayer("floor", *member, kFloorChars);
+        auto layer = ReadLayer("floor", *member, FloorSymbols());
         if (!layer || !gridOk_) return;
         floor_ = std::move(*layer);
         floorOk_ = true;
@@ -573,10 +536,12 @@ class LevelReader {
                            Found(*m->value));
         }
         if (gridOk_) {
-            char c = level.BoardAt(cell.col, cell.row);
-            if (c == '.' || c == ' ') Report(entry.keyAt, context + "the cell holds no piece");
+            const char c = level.BoardAt(cell.col, cell.row);
+            const BoardPiece held = PieceOf(c);
+            const bool empty = held == BoardPiece::Floor || held == BoardPiece::Nothing;
+            if (empty) Report(entry.keyAt, context + "the cell holds no piece");
             const Member* facing = Find(members, "facing");
-            if (facing && c != 'D' && c != 'X' && c != '.' && c != ' ')
+            if (facing && held != BoardPiece::Door && held != BoardPiece::Spike && !empty)
                 Report(facing->keyAt, context + "facing is for a door or spike, the cell holds " +
                                           ShowChar(static_cast<unsigned char>(c)));
         }
@@ -584,7 +549,7 @@ class LevelReader {
     }
 
     bool Open(LevelCell cell) const {
-        return Inside(cell) && KindOf(level.BoardAt(cell.col, cell.row)) != CellKind::Closed;
+        return Inside(cell) && RoleOf(level.BoardAt(cell.col, cell.row)) != CellRole::Closed;
     }
 
     /// Springs face their arrow; doors, spikes and lock doors their "facing", else their one
@@ -595,9 +560,11 @@ class LevelReader {
         for (int row = 0; row < level.rows; ++row) {
             for (int col = 0; col < level.cols; ++col) {
                 LevelCell cell{col, row};
-                char c = level.BoardAt(col, row);
-                if (auto spring = SpringDirection(c)) level.facings[cell] = *spring;
-                if (c != 'D' && c != 'X' && c != 'L') continue;
+                const BoardChar& c = BoardLegend(level.BoardAt(col, row));
+                if (c.facing) level.facings[cell] = *c.facing;
+                if (c.piece != BoardPiece::Door && c.piece != BoardPiece::Spike &&
+                    c.piece != BoardPiece::LockDoor)
+                    continue;
                 auto piece = level.pieces.find(cell);
                 if (piece != level.pieces.end() && piece->second.facing) {
                     level.facings[cell] = *piece->second.facing;
@@ -617,11 +584,11 @@ class LevelReader {
                 }
                 // A lock door opens into the board when it can tell which way that is; one in
                 // the middle of the board keeps the plain door's facing.
-                if (c == 'L') continue;
-                Report(BoardCharAt(cell), std::string(c == 'D' ? "door" : "spike") + " at cell " +
-                                              CellName(cell) + " has " +
-                                              std::string(kHowMany[open]) + " open neighbour" +
-                                              (open == 0 ? "" : "s") + "; give \"facing\"");
+                if (c.piece == BoardPiece::LockDoor) continue;
+                Report(BoardCharAt(cell),
+                       std::string(c.piece == BoardPiece::Door ? "door" : "spike") + " at cell " +
+                           CellName(cell) + " has " + std::string(kHowMany[open]) +
+                           " open neighbour" + (open == 0 ? "" : "s") + "; give \"facing\"");
             }
         }
     }
@@ -633,11 +600,11 @@ class LevelReader {
         for (int row = 0; row < level.rows; ++row) {
             for (int col = 0; col < level.cols; ++col) {
                 LevelCell cell{col, row};
-                CellKind kind = KindOf(level.BoardAt(col, row));
-                if (kind != CellKind::Free && kind != CellKind::Spring) continue;
+                const CellRole role = RoleOf(level.BoardAt(col, row));
+                if (role != CellRole::Free && role != CellRole::Spring) continue;
                 for (Direction d : kDirections) {
                     LevelCell next = Step(cell, d);
-                    if (level.BoardAt(next.col, next.row) != ' ') continue;
+                    if (PieceOf(level.BoardAt(next.col, next.row)) != BoardPiece::Nothing) continue;
                     Report(BoardCharAt(cell), "a piece sliding " + std::string(DirectionName(d)) +
                                                   " leaves the board at cell " + CellName(cell));
                 }
@@ -645,7 +612,7 @@ class LevelReader {
         }
     }
 
-    /// One end of a lock: a cell [col,row] inside the board holding '_' (button) or 'L' (door).
+    /// One end of a lock: a cell [col,row] inside the board holding a button or a lock door.
     /// Returns the cell whenever it names one on the board, even the wrong one, so that the
     /// pairing check does not report the same cell a second time.
     std::optional<LevelCell> ReadLockEnd(const Members& members, std::string_view end,
@@ -673,7 +640,8 @@ class LevelReader {
         bool isButton = end == "button";
         if (isButton && !floorOk_) return cell;
         char c = isButton ? level.FloorAt(cell.col, cell.row) : level.BoardAt(cell.col, cell.row);
-        char want = isButton ? '_' : 'L';
+        const char want =
+            isButton ? FloorSymbol(FloorPiece::Button) : BoardSymbol(BoardPiece::LockDoor);
         if (c != want)
             Report(m->source->at, name + " holds " + ShowChar(static_cast<unsigned char>(c)) +
                                       ", not " + (isButton ? "a button " : "a lock door ") +
@@ -714,8 +682,10 @@ class LevelReader {
         std::vector<LevelCell> doors, buttons;
         for (int row = 0; row < level.rows; ++row) {
             for (int col = 0; col < level.cols; ++col) {
-                if (level.BoardAt(col, row) == 'L') doors.push_back({col, row});
-                if (level.FloorAt(col, row) == '_') buttons.push_back({col, row});
+                if (PieceOf(level.BoardAt(col, row)) == BoardPiece::LockDoor)
+                    doors.push_back({col, row});
+                if (FloorLegend(level.FloorAt(col, row)).piece == FloorPiece::Button)
+                    buttons.push_back({col, row});
             }
         }
         if (!member && doors.size() == 1) {

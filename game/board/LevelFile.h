@@ -49,17 +49,17 @@ struct LevelFile {
     int cols = 0;
     int rows = 0;
     std::vector<std::string> board;  ///< `rows` strings of `cols` characters, top row first
-    std::vector<std::string> floor;  ///< same size as `board`; all '.' when the file has none
+    std::vector<std::string> floor;  ///< same size as `board`; all plain when the file has none
     std::map<LevelCell, PieceOverride> pieces;
-    /// Where every door 'D', spike 'X' and spring ('^', '>', 'v', '<') faces.
+    /// Where every door, spike, lock door and spring faces.
     std::map<LevelCell, Direction> facings;
     /// Every button with the lock door it opens, in the file's order (reading order when the
     /// file leaves "locks" out and its one lock door is opened by every button).
     std::vector<LockLink> locks;
 
-    /// The board character at a cell; ' ' (nothing) outside the board.
+    /// The board character at a cell (see BoardLegend.h); nothing outside the board.
     char BoardAt(int col, int row) const;
-    /// The floor character at a cell; ' ' (nothing) outside the board.
+    /// The floor character at a cell; nothing outside the board.
     char FloorAt(int col, int row) const;
 };
 

@@ -7,13 +7,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/audio/AudioManager.h"
+#include "game/board/SlideLimits.h"
 
 namespace slidegate {
 
 class Sand;
-
-/// A piece turned by springs this many times in one probe stops (two springs facing each other).
-constexpr int kMaxSpringTurns = 4;
 
 /// The sound manager, or nullptr when the scene has none.
 inline AudioManager* Audio() {

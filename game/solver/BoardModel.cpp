@@ -12,20 +12,13 @@
 #include <optional>
 #include <tuple>
 
+#include "game/board/BoardLegend.h"
+#include "game/board/SlideLimits.h"
+
 namespace slidegate {
 namespace {
 
-constexpr int kMaxSpringTurns = 4;   // turns in one probe before a piece gives up
-constexpr int kSwipeAttempts = 3;    // Moved events of one swipe, each may try again
-constexpr int kFinalPushReach = 20;  // cells the final push looks along for a door
-
-bool IsSpring(char c) {
-    return c == '^' || c == '>' || c == 'v' || c == '<';
-}
-
-bool IsBlockChar(char c) {
-    return std::string_view("rgbypock").find(c) != std::string_view::npos;
-}
+constexpr int kSwipeAttempts = 3;  // Moved events of one swipe, each may try again
 
 }  // namespace
 
@@ -71,7 +64,8 @@ BoardModel::BoardModel(const LevelFile& level) : cols_(level.cols), rows_(level.
     std::map<LevelCell, int> lockIndex;
     for (int row = 0; row < rows_; ++row)
         for (int col = 0; col < cols_; ++col)
-            if (level.BoardAt(col, row) == 'L') lockIndex[{col, row}] = lockDoors_++;
+            if (BoardLegend(level.BoardAt(col, row)).piece == BoardPiece::LockDoor)
+                lockIndex[{col, row}] = lockDoors_++;
     int sands = 0;
     struct Start {
         int group;  // 0: the "Blocks" group (blocks and crates), 1: the "Players" group
@@ -83,37 +77,38 @@ BoardModel::BoardModel(const LevelFile& level) : cols_(level.cols), rows_(level.
         for (int col = 0; col < cols_; ++col) {
             const int index = row * cols_ + col;
             ModelCell& cell = cells_[static_cast<size_t>(index)];
-            const char c = level.BoardAt(col, row);
+            const BoardPiece c = BoardLegend(level.BoardAt(col, row)).piece;
             const auto over = level.pieces.find({col, row});
             const PieceOverride* piece = over == level.pieces.end() ? nullptr : &over->second;
             if (piece && piece->moveDuration && *piece->moveDuration != 0.1f)
                 customMoveTimes_ = true;
             cell.type = CellType::Floor;
-            if (c == ' ') cell.type = CellType::Nothing;
-            if (c == '#' || c == 'O') cell.type = CellType::Wall;
-            cell.stone = c == 'O';
-            if (c == 'D') cell.type = CellType::Door;
-            if (c == 'X') cell.type = CellType::Spike;
-            if (c == 'L') {
+            if (c == BoardPiece::Nothing) cell.type = CellType::Nothing;
+            if (c == BoardPiece::Wall || c == BoardPiece::Stone) cell.type = CellType::Wall;
+            cell.stone = c == BoardPiece::Stone;
+            if (c == BoardPiece::Door) cell.type = CellType::Door;
+            if (c == BoardPiece::Spike) cell.type = CellType::Spike;
+            if (c == BoardPiece::LockDoor) {
                 cell.type = CellType::LockDoor;
                 cell.lockDoor = static_cast<std::int8_t>(lockIndex[{col, row}]);
             }
-            if (IsSpring(c)) {
+            if (c == BoardPiece::Spring) {
                 cell.type = CellType::Spring;
                 cell.facing = level.facings.at({col, row});
             }
-            if (level.FloorAt(col, row) == '~') cell.sand = static_cast<std::int16_t>(sands++);
+            if (FloorLegend(level.FloorAt(col, row)).piece == FloorPiece::Sand)
+                cell.sand = static_cast<std::int16_t>(sands++);
             ModelPiece start;
             start.cell = static_cast<std::int16_t>(index);
-            if (c == 'P') {
+            if (c == BoardPiece::Player) {
                 start.kind = PieceKind::Player;
                 start.colourless =
                     piece && piece->skin ? piece->skin->empty() : level.playerSkin.empty();
                 starts.push_back({1, index, start});
-            } else if (c == 'W') {
+            } else if (c == BoardPiece::Crate) {
                 start.kind = PieceKind::Crate;
                 starts.push_back({0, index, start});
-            } else if (IsBlockChar(c)) {
+            } else if (c == BoardPiece::Block) {
                 start.kind = PieceKind::Block;
                 start.colourless = piece && piece->skin && piece->skin->empty();
                 starts.push_back({0, index, start});

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/HeadlessPlay.h"
+#include "game/board/BoardLegend.h"
 #include "game/solver/Solver.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +31,8 @@ bool HasCrate(const fs::path& file) {
     const auto board = json.find("\"board\"");
     const auto end = json.find(']', board);
     return board != std::string::npos &&
-           json.substr(board, end - board).find('W') != std::string::npos;
+           json.substr(board, end - board).find(BoardSymbol(BoardPiece::Crate)) !=
+               std::string::npos;
 }
 
 std::vector<fs::path> CrateLevels() {

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "RunSlidegate.h"
+#include "app/SimScript.h"
 #include "tests/sdk/LoopbackServer.h"
 
 using slidegate::apptest::CliRun;
@@ -91,4 +93,29 @@ TEST(SimRemoteConfigTest, TheRunnerFetchesFromTheServerItIsGiven) {
     EXPECT_EQ(out.status, 0);
     EXPECT_NE(out.out.find("\"text\":\"Fetch Success\""), std::string::npos) << out.out;
     EXPECT_EQ(server.Requests(), 1);
+}
+
+TEST(ScriptArgsTest, TheArgsLineSplitsAsAShellWouldAndOnlyThatLine) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"plain flags",
+         "# args: --set tutorial=false --level a.json\nswipe up\n",
+         {"--set", "tutorial=false", "--level", "a.json"}},
+        {"single quotes keep the double ones",
+         "# args: --set 'lastThunderResetDate=\"2026-01-01\"'",
+         {"--set", "lastThunderResetDate=\"2026-01-01\""}},
+        {"double quotes keep a space",
+         "# args: --level \"my level.json\"",
+         {"--level", "my level.json"}},
+        {"an empty quoted word", "# args: --set x='' \r\n", {"--set", "x="}},
+        {"the line may come after others",
+         "# A comment first.\n# args: --offline\n",
+         {"--offline"}},
+        {"no args line", "# args\nswipe up # args: --offline\n", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(slidegate::ScriptArgs(c.text), c.args) << c.name;
 }

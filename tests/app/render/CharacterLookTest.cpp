@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "game/board/BoardLegend.h"
 
 using namespace slidegate;
 
@@ -105,12 +106,12 @@ TEST_F(CharacterLookTest, TheSkinPicksTheColoursAndTheMark) {
     EXPECT_EQ(LookOf(nullptr, false, 0, 1).colors.mark, Mark::None);  // no skeleton: plain grey
 }
 
-TEST(PaletteTest, EveryColourHasItsOwnMark) {
-    const char* skins[] = {"red", "green", "blue", "yellow", "purple", "orange", "cyan", "pink"};
+TEST(PaletteTest, EveryBlockColourOfTheLegendHasItsOwnMark) {
     std::vector<Mark> seen;
-    for (const char* skin : skins) {
-        SCOPED_TRACE(skin);
-        const Mark mark = SkinPalette(skin).mark;
+    for (const BoardChar& entry : BoardChars()) {
+        if (entry.piece != BoardPiece::Block) continue;
+        SCOPED_TRACE(entry.skin);
+        const Mark mark = SkinPalette(entry.skin).mark;
         EXPECT_NE(mark, Mark::None);
         EXPECT_EQ(std::count(seen.begin(), seen.end(), mark), 0);
         seen.push_back(mark);

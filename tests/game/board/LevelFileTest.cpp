@@ -2,10 +2,13 @@
 #include "game/board/LevelFile.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "game/board/BoardLegend.h"
 
 using namespace slidegate;
 using ::testing::Contains;
@@ -60,11 +63,11 @@ TEST(LevelFileTest, AValidLevelHasItsSizesLayersFacingsAndLocks) {
     EXPECT_EQ(level.cols, 7);
     EXPECT_EQ(level.rows, 5);
     EXPECT_EQ(level.board[2], "D..^.X#");
-    EXPECT_EQ(level.BoardAt(1, 1), 'P');
-    EXPECT_EQ(level.FloorAt(2, 1), '~');
+    EXPECT_EQ(BoardLegend(level.BoardAt(1, 1)).piece, BoardPiece::Player);
+    EXPECT_EQ(FloorLegend(level.FloorAt(2, 1)).piece, FloorPiece::Sand);
     for (auto [col, row] : {std::pair{-1, 0}, {7, 0}, {0, -1}, {0, 5}}) {
-        EXPECT_EQ(level.BoardAt(col, row), ' ');
-        EXPECT_EQ(level.FloorAt(col, row), ' ');
+        EXPECT_EQ(BoardLegend(level.BoardAt(col, row)).piece, BoardPiece::Nothing);
+        EXPECT_EQ(FloorLegend(level.FloorAt(col, row)).piece, FloorPiece::Nothing);
     }
 
     std::map<LevelCell, Direction> facings = {
@@ -420,11 +423,15 @@ TEST(LevelFileTest, TheStarterLevelsAreValidAndUseOnlyWhatIsUnlocked) {
         EXPECT_FALSE(level.name.empty());
         EXPECT_GE(level.timeCountDown, 45);
         // Crates, springs, spikes, sand and locks come later in the campaign; stones at 4.
-        std::string allowed = n >= 4 ? "#O.Prgbypock D" : "#.Prgbypock D";
+        std::set<BoardPiece> allowed = {BoardPiece::Wall,  BoardPiece::Floor, BoardPiece::Player,
+                                        BoardPiece::Block, BoardPiece::Door,  BoardPiece::Nothing};
+        if (n >= 4) allowed.insert(BoardPiece::Stone);
         for (const std::string& row : level.board)
-            EXPECT_EQ(row.find_first_not_of(allowed), std::string::npos) << row;
+            for (char c : row)
+                EXPECT_TRUE(allowed.contains(BoardLegend(c).piece)) << row;
         for (const std::string& row : level.floor)
-            EXPECT_EQ(row.find_first_not_of('.'), std::string::npos) << row;
+            for (char c : row)
+                EXPECT_EQ(FloorLegend(c).piece, FloorPiece::Plain) << row;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/BoardLegend.h"
 #include "game/board/LevelFile.h"
 #include "game/solver/BoardModel.h"
 #include "game/solver/Solver.h"
@@ -41,7 +42,8 @@ std::vector<Direction> Swipes(const std::string& letters) {
     return out;
 }
 
-/// The board after the swipes, drawn back as rows: 'P' swiped block, 'b' block, 'W' crate.
+/// The board after the swipes, drawn back as rows: the pieces' start cells become floor, then
+/// the swiped block, every block (as blue) and every crate are drawn where they stand.
 struct Played {
     SwipeOutcome last;
     std::vector<std::string> rows;
@@ -59,18 +61,20 @@ Played Play(const LevelFile& level, const std::string& swipes) {
     for (int row = 0; row < model.rows(); ++row) {
         std::string line;
         for (int col = 0; col < model.cols(); ++col) {
-            char c = level.BoardAt(col, row);
-            if (c == 'P' || c == 'W' || std::string("rgbypock").find(c) != std::string::npos)
-                c = '.';
-            line += c;
+            const char c = level.BoardAt(col, row);
+            const BoardPiece piece = BoardLegend(c).piece;
+            const bool moves = piece == BoardPiece::Player || piece == BoardPiece::Crate ||
+                               piece == BoardPiece::Block;
+            line += moves ? BoardSymbol(BoardPiece::Floor) : c;
         }
         out.rows.push_back(line);
     }
     for (const ModelPiece& p : position.pieces)
         out.rows[static_cast<size_t>(p.cell / model.cols())]
-                [static_cast<size_t>(p.cell % model.cols())] = p.kind == PieceKind::Player  ? 'P'
-                                                               : p.kind == PieceKind::Crate ? 'W'
-                                                                                            : 'b';
+                [static_cast<size_t>(p.cell % model.cols())] =
+            p.kind == PieceKind::Player  ? BoardSymbol(BoardPiece::Player)
+            : p.kind == PieceKind::Crate ? BoardSymbol(BoardPiece::Crate)
+                                         : BlockSymbol("blue");
     return out;
 }
 

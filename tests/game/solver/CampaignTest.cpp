@@ -8,12 +8,15 @@
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/board/BoardLegend.h"
 #include "game/board/LevelFile.h"
+#include "game/frame/UserData.h"
 #include "game/solver/BoardModel.h"
 #include "game/solver/Solver.h"
 
@@ -21,7 +24,7 @@ namespace slidegate {
 namespace {
 
 constexpr int kLevels = 120;
-const std::set<int> kHardLevels = {15, 21, 23, 31, 36, 39, 40, 43, 48, 51, 55, 57, 58, 59, 60};
+const std::set<int>& kHardLevels = UserData::HardLevels;
 
 // What a player who knows the solution needs: about two seconds to read and swipe each
 // move, a cell's slide takes 7 frames, the win comes 0.5 s after the last block leaves; the
@@ -34,13 +37,18 @@ constexpr int kMinCountdown = 45;
 
 struct Device {
     const char* name;
-    std::string boardChars, floorChars;
-    int unlock;  // the level that introduces it (the progress record's unlock table)
+    std::optional<BoardPiece> board;
+    std::optional<FloorPiece> floor;
+    EUnlock item;  // the progress record's unlock table gives the level that introduces it
 };
 
 const std::vector<Device> kDevices = {
-    {"stone", "O", "", 4},  {"crate", "W", "", 8}, {"spring", "^>v<", "", 16},
-    {"spike", "X", "", 25}, {"sand", "", "~", 35}, {"lock door", "L", "_", 68},
+    {"stone", BoardPiece::Stone, {}, EUnlock::Stone},
+    {"crate", BoardPiece::Crate, {}, EUnlock::WoodBlock},
+    {"spring", BoardPiece::Spring, {}, EUnlock::Spring},
+    {"spike", BoardPiece::Spike, {}, EUnlock::Spike},
+    {"sand", {}, FloorPiece::Sand, EUnlock::Sand},
+    {"lock door", BoardPiece::LockDoor, FloorPiece::Button, EUnlock::ButtonDoor},
 };
 
 struct Shipped {
@@ -88,8 +96,8 @@ const std::map<int, Shipped>& Campaign() {
 bool Holds(const LevelFile& level, const Device& device) {
     for (int row = 0; row < level.rows; ++row)
         for (int col = 0; col < level.cols; ++col)
-            if (device.boardChars.find(level.BoardAt(col, row)) != std::string::npos ||
-                device.floorChars.find(level.FloorAt(col, row)) != std::string::npos)
+            if (device.board == BoardLegend(level.BoardAt(col, row)).piece ||
+                device.floor == FloorLegend(level.FloorAt(col, row)).piece)
                 return true;
     return false;
 }
@@ -108,7 +116,7 @@ Picture PictureOf(const LevelFile& level) {
         std::string line;
         for (int col = 0; col < level.cols; ++col) {
             const char piece = level.BoardAt(col, row);
-            line += std::string("rgbypock").find(piece) != std::string::npos ? 'b' : piece;
+            line += BoardLegend(piece).piece == BoardPiece::Block ? BlockSymbol("blue") : piece;
             line += level.FloorAt(col, row);
         }
         picture.push_back(line);
@@ -119,9 +127,19 @@ Picture PictureOf(const LevelFile& level) {
 /// The picture turned a quarter clockwise: springs turn with it.
 Picture Turned(const Picture& p) {
     const auto turn = [](char c) {
-        const std::string from = "^>v<", to = ">v<^";
-        const auto at = from.find(c);
-        return at == std::string::npos ? c : to[at];
+        const auto facing = BoardLegend(c).facing;
+        if (!facing) return c;
+        switch (*facing) {
+            case Direction::Up:
+                return SpringSymbol(Direction::Right);
+            case Direction::Right:
+                return SpringSymbol(Direction::Down);
+            case Direction::Down:
+                return SpringSymbol(Direction::Left);
+            case Direction::Left:
+                return SpringSymbol(Direction::Up);
+        }
+        return c;
     };
     const size_t rows = p.size(), cols = p[0].size() / 2;
     Picture out(cols, std::string(rows * 2, ' '));
@@ -140,7 +158,10 @@ Picture Mirrored(const Picture& p) {
         std::string mirrored;
         for (size_t c = line.size() / 2; c-- > 0;) {
             const char piece = line[c * 2];
-            mirrored += piece == '<' ? '>' : piece == '>' ? '<' : piece;
+            const auto facing = BoardLegend(piece).facing;
+            mirrored += facing == Direction::Left    ? SpringSymbol(Direction::Right)
+                        : facing == Direction::Right ? SpringSymbol(Direction::Left)
+                                                     : piece;
             mirrored += line[c * 2 + 1];
         }
         out.push_back(mirrored);
@@ -180,15 +201,16 @@ TEST(Campaign, EachDeviceFirstAppearsAtItsUnlockLevelInAShortLevelThatUsesIt) {
                                                        {"lock door", kMetLockDoor | kMetButton}};
     for (const Device& device : kDevices) {
         SCOPED_TRACE(device.name);
+        const int unlock = UserData::GetLevelUnlock(device.item);
         int first = 0, later = 0;
         for (const auto& [n, level] : Campaign()) {
             if (!Holds(level.file, device)) continue;
             if (first == 0) first = n;
-            later += n > device.unlock;
+            later += n > unlock;
         }
-        EXPECT_EQ(first, device.unlock);
-        EXPECT_GE(later, std::min(5, kLevels - device.unlock)) << "later levels use it again";
-        const Shipped& intro = Campaign().at(device.unlock);
+        EXPECT_EQ(first, unlock);
+        EXPECT_GE(later, std::min(5, kLevels - unlock)) << "later levels use it again";
+        const Shipped& intro = Campaign().at(unlock);
         EXPECT_LE(intro.solution.par, 3);
         if (auto it = uses.find(device.name); it != uses.end())
             EXPECT_EQ(intro.met & it->second, it->second) << "its solution uses it";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/BoardLegend.h"
 #include "game/board/LevelFile.h"
 #include "game/solver/BoardModel.h"
 #include "game/solver/Difficulty.h"
@@ -26,7 +27,7 @@ LevelFile Parse(const std::string& text) {
 }
 
 LevelFile Row(const std::string& row) {
-    const std::string wall(row.size(), '#');
+    const std::string wall(row.size(), BoardSymbol(BoardPiece::Wall));
     return Parse(R"({"format":1,"timeCountDown":60,"board":[")" + wall + "\",\"" + row + "\",\"" +
                  wall + "\"]}");
 }
