@@ -5,6 +5,7 @@
 
 #include "app/DataDir.h"
 #include "app/InstallLayout.h"
+#include "app/SessionStore.h"
 #include "engine/asset/Assets.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/core/Log.h"
@@ -70,13 +71,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     }
     EnsureDataDir(dataDir_);
     log_ = std::make_unique<LogFile>(LogPath());
-    try {
-        store_ = std::make_unique<sg::SqliteStore>(StoreFile(dataDir_));
-    } catch (const sg::StoreError& e) {
-        // A store that cannot be opened (in use, on a full or read-only disk) must not end
-        // the game: it plays on, and nothing is written over what the store holds.
-        store_ = std::make_unique<sg::UnopenedStore>(e.what());
-    }
+    store_ = OpenSessionStore(dataDir_);
     sg::Prefs::SetStore(store_.get());
 
     sg::Assets::ClearCache();

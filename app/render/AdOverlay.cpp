@@ -5,18 +5,12 @@
 #include <cmath>
 #include <string>
 
+#include "app/render/AdPlacement.h"
 #include "app/render/Draw.h"
 #include "sdk/App.h"
 
 namespace slidegate {
 namespace {
-
-constexpr double kRefWidth = 1080, kRefHeight = 1920;
-constexpr double kCloseSize = 130, kCloseMargin = 40;  // reference pixels
-
-double Scale(sg::Vec2 screen) {
-    return std::min(screen.x / kRefWidth, screen.y / kRefHeight);
-}
 
 const char* Title(sdk::AdFormat format) {
     switch (format) {
@@ -31,14 +25,6 @@ const char* Title(sdk::AdFormat format) {
 
 }  // namespace
 
-sg::Rect AdCloseButton(sg::Vec2 screen) {
-    const double s = Scale(screen);
-    const double size = kCloseSize * s, margin = kCloseMargin * s;
-    return {static_cast<float>(screen.x - margin - size),
-            static_cast<float>(screen.y - margin - size), static_cast<float>(size),
-            static_cast<float>(size)};
-}
-
 void DrawAdvert(cairo_t* cr, sg::Vec2 screen) {
     const auto& ad = sdk::App::DefaultInstance().adMediation().onScreen();
     if (!ad) return;
@@ -47,7 +33,7 @@ void DrawAdvert(cairo_t* cr, sg::Vec2 screen) {
     VerticalGradient(cr, 0, screen.y, sg::Color::Hex(0x2b1d4f), sg::Color::Hex(0x0d3b4a));
     cairo_paint_with_alpha(cr, 0.94);
 
-    const double s = Scale(screen);
+    const double s = AdScale(screen);
     const double cx = screen.x / 2;
     // A framed card in the middle says plainly what this is.
     const double cardW = 900 * s, cardH = 760 * s;
