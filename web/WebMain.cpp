@@ -11,7 +11,7 @@
 #include "app/window/InputFeeder.h"
 #include "engine/audio/AudioBackend.h"
 #include "game/scenes/GameSetup.h"
-#include "web/CanvasPainter.h"
+#include "web/CanvasReplay.h"
 #include "web/PageProbe.h"
 #include "web/WebAudio.h"
 #include "web/WebScene.h"
@@ -72,7 +72,9 @@ class WebGame {
         engine.input().QueueFrame(ThroughBanners(
             ThroughAdvert(feeder_.NextFrame(), screen, closingAdvert_), screen, onBanner_));
         engine.Frame(seconds);
-        PaintFrame(painter_, {static_cast<float>(size_.width), static_cast<float>(size_.height)});
+        list_.Clear();
+        PaintFrame(list_, screen);
+        PaintOnCanvas(list_);
         // What a frame costs here, for the page's own performance readings.
         const double cost = emscripten_get_now() - now;
         EM_ASM({ Module.sgFrame($0); }, cost);
@@ -109,7 +111,7 @@ class WebGame {
     WebAudio audio_;
     GameSession session_;
     InputFeeder feeder_;
-    CanvasPainter painter_;
+    DrawList list_;
     PageSize size_;
     bool onBanner_ = false;       // a press on the collapsible banner is held
     bool closingAdvert_ = false;  // the press that closed an advert is held

@@ -1,11 +1,10 @@
-// WebScene.cpp: pieces in their cells, coloured by kind and skin, then every laid-out widget.
+// WebScene.cpp: pieces in their cells, coloured by kind and skin, every laid-out widget, then
+// the overlays the window draws.
 #include "web/WebScene.h"
 
 #include <algorithm>
-#include <cmath>
-#include <string>
 
-#include "app/render/AdPlacement.h"
+#include "app/render/Overlays.h"
 #include "app/render/Palette.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
@@ -15,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "game/board/Level.h"
+#include "game/board/LevelFile.h"
 #include "game/board/Piece.h"
-#include "sdk/App.h"
 
 namespace slidegate {
 namespace {
@@ -44,10 +43,35 @@ int Layer(const Piece& piece) {
     return 1;
 }
 
-void PaintBoard(CanvasPainter& painter, sg::Vec2 screen) {
+/// A rounded rectangle filled with one colour.
+void Fill(DrawList& list, sg::Rect r, double radius, sg::Color color) {
+    list.RoundedRect(r.x, r.y, r.width, r.height, radius);
+    list.SetColor(color);
+    list.Fill();
+}
+
+void PaintBoard(DrawList& list, sg::Vec2 screen) {
     sg::Camera* camera = sg::Camera::main();
     auto* level = sg::Engine::Current().FindObjectOfType<Level>();
     if (!camera || !level) return;
+    // The floor: a checker of light cells wherever the level file uses the board.
+    if (const LevelFile* file = level->file.get()) {
+        const sg::Node& frame = *level->node();
+        for (int row = 0; row < file->rows; ++row)
+            for (int col = 0; col < file->cols; ++col) {
+                if (file->BoardAt(col, row) == ' ' && file->FloorAt(col, row) == ' ') continue;
+                const float y = static_cast<float>(file->rows - 1 - row);
+                const sg::Vec2 low =
+                    camera->WorldToScreenPoint(frame.TransformPoint({col - 0.5f, y - 0.5f}));
+                const sg::Vec2 high =
+                    camera->WorldToScreenPoint(frame.TransformPoint({col + 0.5f, y + 0.5f}));
+                // A hair larger than the cell, so neighbours meet without a seam.
+                list.Rectangle(low.x - 0.5f, screen.y - high.y - 0.5f, high.x - low.x + 1,
+                               high.y - low.y + 1);
+                list.SetColor((col + row) % 2 == 0 ? palette::kFloorA : palette::kFloorB);
+                list.Fill();
+            }
+    }
     std::vector<std::pair<Piece*, sg::Node*>> pieces;
     level->node()->Walk(
         [&](sg::Node& n) {
@@ -70,14 +94,15 @@ void PaintBoard(CanvasPainter& painter, sg::Vec2 screen) {
                             cell.height - 2 * inset};
         const sg::Color color = KindColor(*piece, *node);
         if (piece->kind == "Player" || piece->kind == "Block") {
-            painter.FillRoundedRect(tile, tile.width * 0.3, color);
+            Fill(list, tile, tile.width * 0.3, color);
             // Eyes, so the swiped block and the blocks read as the game's characters.
             const double eye = tile.width * 0.08;
             for (double side : {0.35, 0.65})
-                painter.FillCircle(tile.x + tile.width * side, tile.y + tile.height * 0.42, eye,
-                                   palette::kInk);
+                list.Circle(tile.x + tile.width * side, tile.y + tile.height * 0.42, eye);
+            list.SetColor(palette::kInk);
+            list.Fill();
         } else {
-            painter.FillRoundedRect(tile, tile.width * 0.12, color);
+            Fill(list, tile, tile.width * 0.12, color);
         }
     }
 }
@@ -88,18 +113,7 @@ bool IsHeld(const sg::Node& node) {
     return false;
 }
 
-CanvasPainter::Align AlignOf(sg::TextAlign align) {
-    switch (align) {
-        case sg::TextAlign::Left:
-            return CanvasPainter::Align::Left;
-        case sg::TextAlign::Right:
-            return CanvasPainter::Align::Right;
-        default:
-            return CanvasPainter::Align::Center;
-    }
-}
-
-void PaintInterface(CanvasPainter& painter, sg::Vec2 screen) {
+void PaintInterface(DrawList& list, sg::Vec2 screen) {
     for (const sg::UiItem& item : sg::LayOutInterface(screen)) {
         const sg::Rect r{item.rect.x, screen.y - item.rect.y - item.rect.height, item.rect.width,
                          item.rect.height};
@@ -119,90 +133,30 @@ void PaintInterface(CanvasPainter& painter, sg::Vec2 screen) {
             }
             sg::Color color = image->color;
             if (held) color = {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, color.a};
-            if (color.a > 0)
-                painter.FillRoundedRect(shown, image->cornerRadius * item.scale, color);
+            if (color.a > 0) Fill(list, shown, image->cornerRadius * item.scale, color);
             if (!image->sprite.empty()) {
                 // An icon on a coloured card keeps a margin; a bare icon fills its rectangle.
                 const float margin = image->color.a > 0 ? std::min(r.width, r.height) * 0.16f : 0;
-                painter.Icon(image->sprite, {shown.x + margin, shown.y + margin,
-                                             shown.width - 2 * margin, shown.height - 2 * margin});
+                list.Icon(image->sprite, {shown.x + margin, shown.y + margin,
+                                          shown.width - 2 * margin, shown.height - 2 * margin});
             }
         }
         for (auto* text : item.node->GetComponents<sg::Text>())
             if (text->enabled() && !text->text.empty())
-                painter.Text(text->text, r, text->fontSize * item.scale, text->bold,
-                             AlignOf(text->alignment), text->color, text->font);
+                list.WrappedText(text->text, r, text->fontSize * item.scale, text->bold,
+                                 text->alignment, text->color, text->font);
     }
-}
-
-/// The banners and MREC as labelled test boxes at their anchors.
-void PaintBanners(CanvasPainter& painter, sg::Vec2 screen) {
-    const auto& network = sdk::App::DefaultInstance().adMediation();
-    const double s = AdScale(screen);
-    for (sdk::AdFormat format :
-         {sdk::AdFormat::Banner, sdk::AdFormat::CollapsibleBanner, sdk::AdFormat::Mrec}) {
-        if (!BannerVisible(network, format)) continue;
-        const sg::Rect r = BannerRect(network, format, screen);
-        painter.FillRect(r, sg::Color::Hex(0xffd166));
-        const float rim = static_cast<float>(6 * s);
-        painter.FillRect({r.x + rim, r.y + rim, r.width - 2 * rim, r.height - 2 * rim},
-                         sg::Color::Hex(0x1f2a44));
-        const char* title = format == sdk::AdFormat::Mrec                ? "TEST MREC"
-                            : format == sdk::AdFormat::CollapsibleBanner ? "TEST COLLAPSIBLE BANNER"
-                                                                         : "TEST BANNER";
-        const double size = std::min(44 * s, r.height * 0.3);
-        painter.Text(title, {r.x, r.y, r.width, r.height * 0.6f}, size, true,
-                     CanvasPainter::Align::Center, sg::Color::Hex(0xffd166));
-        painter.Text("Simulated ad network - unit " + network.UnitOf(format),
-                     {r.x, r.y + r.height * 0.45f, r.width, r.height * 0.5f}, size * 0.7, false,
-                     CanvasPainter::Align::Center, sg::Color{1, 1, 1, 0.75f});
-    }
-}
-
-/// The full-screen advert on screen, if any: what it is, its countdown and its close button.
-void PaintAdvert(CanvasPainter& painter, sg::Vec2 screen) {
-    const auto& ad = sdk::App::DefaultInstance().adMediation().onScreen();
-    if (!ad) return;
-    const double s = AdScale(screen);
-    painter.FillRect({0, 0, screen.x, screen.y}, sg::Color(0.11f, 0.12f, 0.23f, 0.96f));
-    const float cardW = static_cast<float>(900 * s), cardH = static_cast<float>(760 * s);
-    const sg::Rect card{screen.x / 2 - cardW / 2, screen.y / 2 - cardH / 2, cardW, cardH};
-    painter.FillRoundedRect(card, 48 * s, sg::Color{1, 1, 1, 0.10f});
-    const auto line = [&](const std::string& text, double y, double size, bool bold, sg::Color c) {
-        painter.Text(text,
-                     {card.x, static_cast<float>(card.y + (y - size) * s), card.width,
-                      static_cast<float>(2 * size * s)},
-                     size * s, bold, CanvasPainter::Align::Center, c);
-    };
-    const char* title = ad->format == sdk::AdFormat::Rewarded  ? "Rewarded video"
-                        : ad->format == sdk::AdFormat::AppOpen ? "App-open advert"
-                                                               : "Interstitial";
-    line("TEST ADVERT", 130, 96, true, sg::Color::Hex(0xffd166));
-    line(title, 280, 72, true, sg::Color{1, 1, 1, 1});
-    line("Simulated ad network", 390, 46, false, sg::Color{1, 1, 1, 0.75f});
-    line("Unit " + ad->adUnitId, 470, 40, false, sg::Color{1, 1, 1, 0.75f});
-    const int seconds = static_cast<int>(std::ceil(std::max(0.0, ad->secondsLeft) - 1e-9));
-    line(seconds > 0 ? "Ends in " + std::to_string(seconds) + " s"
-                     : (ad->rewarded ? "Reward earned" : "Finished"),
-         620, 64, true, sg::Color{1, 1, 1, 1});
-    const sg::Rect close = AdCloseButton(screen);
-    const double cx = close.x + close.width / 2, cy = screen.y - close.y - close.height / 2;
-    painter.FillCircle(cx, cy, close.width / 2, sg::Color{1, 1, 1, 0.9f});
-    painter.FillCircle(cx, cy, close.width / 2 - 6 * s, sg::Color{0, 0, 0, 0.55f});
-    painter.Text("X",
-                 {close.x, static_cast<float>(cy - close.height / 2), close.width, close.height},
-                 close.height * 0.5, true, CanvasPainter::Align::Center, sg::Color{1, 1, 1, 0.9f});
 }
 
 }  // namespace
 
-void PaintFrame(CanvasPainter& painter, sg::Vec2 screen) {
-    painter.FillRect({0, 0, screen.x, screen.y}, palette::kSkyBottom);
-    PaintBoard(painter, screen);
-    PaintInterface(painter, screen);
-    PaintBanners(painter, screen);
-    PaintAdvert(painter, screen);
-    painter.Paint();
+void PaintFrame(DrawList& list, sg::Vec2 screen) {
+    list.Rectangle(0, 0, screen.x, screen.y);
+    list.SetColor(palette::kSkyBottom);
+    list.Fill();
+    PaintBoard(list, screen);
+    PaintInterface(list, screen);
+    DrawOverlays(list, screen);
 }
 
 }  // namespace slidegate

@@ -130,41 +130,83 @@ mergeInto(LibraryManager.library, {
     HEAPF64[(out + 8) >> 3] = ratio;
   },
 
-  // Painting: the draw list of one frame, replayed on the canvas's 2D context.
+  // Painting: the draw list of one frame (app/render/DrawList.h), replayed on the canvas's 2D
+  // context. Commands are bytes, their numbers doubles, their texts joined by \u0001.
   sg_paint: function (ops, count, numbers, strings) {
     var ctx = Module.sgContext || (Module.sgContext = Module.canvas.getContext('2d'));
     var n = numbers >> 3, s = 0;
     var texts = UTF8ToString(strings).split('\u0001');
-    function color(k) {
-      return 'rgba(' + Math.round(HEAPF64[k] * 255) + ',' + Math.round(HEAPF64[k + 1] * 255) +
-             ',' + Math.round(HEAPF64[k + 2] * 255) + ',' + HEAPF64[k + 3] + ')';
+    var F = HEAPF64;
+    function rgba(k) {
+      return 'rgba(' + Math.round(F[k] * 255) + ',' + Math.round(F[k + 1] * 255) + ',' +
+             Math.round(F[k + 2] * 255) + ',' + F[k + 3] + ')';
     }
+    function fontOf(size, bold, face) {
+      return (bold ? 'bold ' : '') + size + 'px "' + face + '", "DejaVu Sans", sans-serif';
+    }
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    var quarter = Math.PI / 2;
     for (var i = 0; i < count; ++i) {
       switch (HEAPU8[ops + i]) {
         case 0: ctx.save(); break;
         case 1: ctx.restore(); break;
-        case 2: ctx.fillStyle = color(n); ctx.fillRect(HEAPF64[n + 4], HEAPF64[n + 5],
-                                                      HEAPF64[n + 6], HEAPF64[n + 7]);
-          n += 8; break;
-        case 3:  // a rounded rectangle
-          ctx.fillStyle = color(n);
-          ctx.beginPath();
-          var x = HEAPF64[n + 4], y = HEAPF64[n + 5], w = HEAPF64[n + 6], h = HEAPF64[n + 7];
-          var r = Math.min(HEAPF64[n + 8], w / 2, h / 2);
-          ctx.moveTo(x + r, y);
-          ctx.arcTo(x + w, y, x + w, y + h, r);
-          ctx.arcTo(x + w, y + h, x, y + h, r);
-          ctx.arcTo(x, y + h, x, y, r);
-          ctx.arcTo(x, y, x + w, y, r);
+        case 2: ctx.rect(F[n], F[n + 1], F[n + 2], F[n + 3]); n += 4; break;
+        case 3: {  // a rounded rectangle, as the desktop draws it: four quarter arcs
+          var x = F[n], y = F[n + 1], w = F[n + 2], h = F[n + 3];
+          var r = Math.max(0, Math.min(F[n + 4], w / 2, h / 2));
+          ctx.moveTo(x + w - r, y);
+          ctx.arc(x + w - r, y + r, r, -quarter, 0);
+          ctx.arc(x + w - r, y + h - r, r, 0, quarter);
+          ctx.arc(x + r, y + h - r, r, quarter, 2 * quarter);
+          ctx.arc(x + r, y + r, r, 2 * quarter, 3 * quarter);
           ctx.closePath();
-          ctx.fill();
-          n += 9; break;
-        case 4:  // text wrapped into a box: colour, box, size, bold, alignment
-          ctx.fillStyle = color(n);
-          var bx = HEAPF64[n + 4], by = HEAPF64[n + 5], bw = HEAPF64[n + 6], bh = HEAPF64[n + 7];
-          var size = HEAPF64[n + 8], bold = HEAPF64[n + 9], align = HEAPF64[n + 10];
-          var face = texts[s + 1] || 'DejaVu Sans';
-          ctx.font = (bold ? 'bold ' : '') + size + 'px "' + face + '", sans-serif';
+          n += 5; break;
+        }
+        case 4:
+          ctx.moveTo(F[n] + F[n + 2], F[n + 1]);
+          ctx.arc(F[n], F[n + 1], F[n + 2], 0, 2 * Math.PI);
+          ctx.closePath();
+          n += 3; break;
+        case 5: ctx.moveTo(F[n], F[n + 1]); n += 2; break;
+        case 6: ctx.lineTo(F[n], F[n + 1]); n += 2; break;
+        case 7: ctx.fillStyle = ctx.strokeStyle = rgba(n); n += 4; break;
+        case 8: {
+          var g = ctx.createLinearGradient(0, F[n], 0, F[n + 1]);
+          g.addColorStop(0, rgba(n + 2));
+          g.addColorStop(1, rgba(n + 6));
+          ctx.fillStyle = ctx.strokeStyle = g;
+          n += 10; break;
+        }
+        case 9: ctx.lineWidth = F[n]; n += 1; break;
+        case 10: ctx.lineCap = 'round'; break;
+        case 11: ctx.fill(); ctx.beginPath(); break;
+        case 12: ctx.fill(); break;
+        case 13: ctx.stroke(); ctx.beginPath(); break;
+        case 14: {  // the current colour over the whole canvas, faded
+          ctx.save();
+          ctx.globalAlpha *= F[n];
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+          ctx.restore();
+          n += 1; break;
+        }
+        case 15: {  // one line, its capitals' middle at y
+          var size = F[n + 2];
+          ctx.font = fontOf(size, F[n + 3], 'DejaVu Sans');
+          var anchor = F[n + 4];
+          ctx.textAlign = anchor === 0 ? 'left' : anchor === 2 ? 'right' : 'center';
+          ctx.textBaseline = 'alphabetic';
+          ctx.fillText(texts[s], F[n], F[n + 1] + 0.365 * size);
+          n += 5; s += 1; break;
+        }
+        case 16: {  // text wrapped into a box, its lines centred on the box's middle
+          var bx = F[n], by = F[n + 1], bw = F[n + 2], bh = F[n + 3];
+          var tsize = F[n + 4], align = F[n + 6];
+          ctx.save();
+          ctx.fillStyle = rgba(n + 7);
+          ctx.font = fontOf(tsize, F[n + 5], texts[s + 1] || 'DejaVu Sans');
           ctx.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
           ctx.textBaseline = 'middle';
           var lines = [];
@@ -177,30 +219,28 @@ mergeInto(LibraryManager.library, {
             });
             lines.push(line);
           });
-          var lead = size * 1.2;
+          var lead = tsize * 1.2;
           var top = by + bh / 2 - (lines.length - 1) * lead / 2;
           var tx = align === 0 ? bx : align === 2 ? bx + bw : bx + bw / 2;
           for (var l = 0; l < lines.length; ++l) ctx.fillText(lines[l], tx, top + l * lead);
+          ctx.restore();
           n += 11; s += 2; break;
-        case 5:  // a circle
-          ctx.fillStyle = color(n);
-          ctx.beginPath();
-          ctx.arc(HEAPF64[n + 4], HEAPF64[n + 5], HEAPF64[n + 6], 0, 2 * Math.PI);
-          ctx.fill();
-          n += 7; break;
-        case 6:  // an icon: a square as large as fits, centred in its box
+        }
+        case 17: {  // an icon: a square as large as fits, centred in its box
           var icons = Module.sgIcons || (Module.sgIcons = {});
           var name = texts[s];
           if (!icons[name]) {
             icons[name] = new Image();
             icons[name].src = 'Icons/' + encodeURIComponent(name) + '.svg';
           }
-          var ix = HEAPF64[n], iy = HEAPF64[n + 1], iw = HEAPF64[n + 2], ih = HEAPF64[n + 3];
+          var ix = F[n], iy = F[n + 1], iw = F[n + 2], ih = F[n + 3];
           var side = Math.min(iw, ih);
           if (icons[name].complete && icons[name].naturalWidth > 0)
             ctx.drawImage(icons[name], ix + (iw - side) / 2, iy + (ih - side) / 2, side, side);
           n += 4; s += 1; break;
+        }
       }
     }
+    ctx.restore();
   },
 });

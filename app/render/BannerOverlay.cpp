@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/render/AdPlacement.h"
-#include "app/render/Draw.h"
 #include "sdk/App.h"
 
 namespace slidegate {
@@ -23,38 +22,39 @@ const char* Title(sdk::AdFormat format, bool expanded) {
     }
 }
 
-void DrawBox(cairo_t* cr, sg::Vec2 screen, const sdk::SimulatedAdNetwork& network,
+void DrawBox(DrawList& list, sg::Vec2 screen, const sdk::SimulatedAdNetwork& network,
              sdk::AdFormat format) {
     const sg::Rect r = BannerRect(network, format, screen);
     const double x = r.x, y = r.y, w = r.width, h = r.height;
     const double s = AdScale(screen);
-    Saved saved(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    SetColor(cr, sg::Color::Hex(0x1f2a44));
-    cairo_fill_preserve(cr);
-    SetColor(cr, sg::Color::Hex(0xffd166));
-    cairo_set_line_width(cr, 6 * s);
-    cairo_stroke(cr);
+    list.Save();
+    list.Rectangle(x, y, w, h);
+    list.SetColor(sg::Color::Hex(0x1f2a44));
+    list.FillPreserve();
+    list.SetColor(sg::Color::Hex(0xffd166));
+    list.SetLineWidth(6 * s);
+    list.Stroke();
     const double cx = x + w / 2;
     const double title = std::min(44 * s, h * 0.3);
     const bool expanded = network.BannerExpanded(format);
-    SetColor(cr, sg::Color::Hex(0xffd166));
-    DrawText(cr, Title(format, expanded), cx, y + h / 2 - title * 0.35, title, true,
-             TextAnchor::Center);
-    SetColor(cr, sg::Color{1, 1, 1, 0.75f});
+    list.SetColor(sg::Color::Hex(0xffd166));
+    list.Text(Title(format, expanded), cx, y + h / 2 - title * 0.35, title, true,
+              TextAnchor::Center);
+    list.SetColor(sg::Color{1, 1, 1, 0.75f});
     std::string line = "Simulated ad network - unit " + network.UnitOf(format);
     if (format == sdk::AdFormat::CollapsibleBanner)
         line += expanded ? " - tap to fold it" : " - tap to open it";
-    DrawText(cr, line, cx, y + h / 2 + title * 0.9, title * 0.7, false, TextAnchor::Center);
+    list.Text(line, cx, y + h / 2 + title * 0.9, title * 0.7, false, TextAnchor::Center);
+    list.Restore();
 }
 
 }  // namespace
 
-void DrawBanners(cairo_t* cr, sg::Vec2 screen) {
+void DrawBanners(DrawList& list, sg::Vec2 screen) {
     const auto& network = sdk::App::DefaultInstance().adMediation();
     for (sdk::AdFormat format :
          {sdk::AdFormat::Banner, sdk::AdFormat::CollapsibleBanner, sdk::AdFormat::Mrec})
-        if (BannerVisible(network, format)) DrawBox(cr, screen, network, format);
+        if (BannerVisible(network, format)) DrawBox(list, screen, network, format);
 }
 
 }  // namespace slidegate

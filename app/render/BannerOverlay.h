@@ -2,17 +2,16 @@
 // labelled test boxes, over the game and under any full-screen advert.
 #pragma once
 
-#include <cairo.h>
-
 #include <optional>
 
 #include "app/render/AdPlacement.h"
+#include "app/render/DrawList.h"
 #include "engine/core/Math.h"
 #include "sdk/AdMediation.h"
 
 namespace slidegate {
 
 /// Draws every banner format that is showing on the screen of that size (pixels, y down).
-void DrawBanners(cairo_t* cr, sg::Vec2 screen);
+void DrawBanners(DrawList& list, sg::Vec2 screen);
 
 }  // namespace slidegate

@@ -3,12 +3,11 @@
 
 #include <algorithm>
 
-#include "app/render/AdOverlay.h"
-#include "app/render/BannerOverlay.h"
+#include "app/render/CairoReplay.h"
 #include "app/render/Draw.h"
 #include "app/render/InterfaceRenderer.h"
+#include "app/render/Overlays.h"
 #include "app/render/Palette.h"
-#include "app/render/StoreNotice.h"
 #include "engine/core/Engine.h"
 
 namespace slidegate {
@@ -47,9 +46,10 @@ void FrameRenderer::Draw(cairo_t* cr, int width, int height) {
     const double now = engine.time().unscaledTime;
     world_.Draw(cr, screen, now);
     DrawInterface(cr, screen);
-    DrawBanners(cr, screen);
-    DrawAdvert(cr, screen);
-    DrawStoreNotice(cr, screen);
+    // The overlays over the game, drawn as a list that a browser can paint too.
+    DrawList overlays;
+    DrawOverlays(overlays, screen);
+    Replay(cr, overlays);
 }
 
 }  // namespace slidegate

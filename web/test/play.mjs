@@ -16,8 +16,10 @@ const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applica
                '.json': 'application/json', '.ttf': 'font/ttf', '.data': 'application/octet-stream', '.svg': 'image/svg+xml'};
 
 // A tiny static server with the headers a page needs for threads (cross-origin isolation).
+const requested = new Set();
 const server = http.createServer((request, response) => {
   const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+  requested.add(name);
   const file = path.join(build, name === '/' ? 'index.html' : name);
   if (!file.startsWith(build) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
     response.writeHead(404);
@@ -52,7 +54,11 @@ function check(what, ok, detail = '') {
 const page = await browser.newPage();
 const errors = [];
 page.on('pageerror', (e) => errors.push(String(e)));
-page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+const logs = [];
+page.on('console', (m) => {
+  logs.push(m.text());
+  if (m.type() === 'error') errors.push(m.text());
+});
 // A phone in portrait: 390 x 844 page pixels at 3 device pixels each, with touch.
 const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 await page.setViewport(phone);
@@ -109,7 +115,7 @@ async function boot() {
 // advert from the simulated network, which is closed by touch.
 const first = await boot();
 check('boots to level 1', first.placed.record && first.placed.record.mapLevel === 0);
-check('level 1 shows its tutorial', first.placed.ui?.UIInGame?.tutorial === true);
+await expect('level 1 shows its tutorial', (s) => s.ui?.UIInGame?.tutorial === true, 5);
 const advert = await until('', (s) => s.ads?.onScreen, 4, false);
 if (advert?.ads?.onScreen) {
   await shot('0-app-open-advert.png');
@@ -166,6 +172,9 @@ check('a reload keeps the progress', again.placed.record?.mapLevel === 1,
 await frames(30);
 await shot('4-after-reload.png');
 
+check('the remote settings are fetched from the page\'s server',
+      requested.has('/RemoteServer.json') && !logs.some((l) => l.includes('Remote config: the fetch')),
+      logs.filter((l) => l.includes('Remote config')).join(' | '));
 check('no script errors', errors.length === 0, errors.slice(0, 5).join(' | '));
 
 // What a phone downloads, compressed as a server would send it.
