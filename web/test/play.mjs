@@ -163,6 +163,29 @@ const cost = await page.evaluate(() => {
   return {frames: ms.length, median: ms[ms.length >> 1], p95: ms[Math.floor(ms.length * 0.95)]};
 });
 
+// The browser going offline is the device losing its network: the game's check halts play with
+// its notice (time stands still) until the network is back.
+await page.setOfflineMode(true);
+const offline = await expect('offline halts play', (s) => s.timeScale === 0, 10);
+await frames(20);
+await shot('5-offline.png');
+await page.setOfflineMode(false);
+await expect('back online, play goes on', (s) => s.timeScale === 1, 10);
+
+// Another tab in front hides the page: the game pauses and saves, as an app sent to the
+// background does; back in front it resumes.
+const saved = () => page.evaluate(() => localStorage.getItem('slidegate/UserData'));
+await page.evaluate(() => localStorage.removeItem('slidegate/UserData'));
+const other = await browser.newPage();
+await other.bringToFront();
+const hidden = await page.evaluate(() => document.visibilityState);
+check('another tab hides the page', hidden === 'hidden', hidden);
+check('hiding the page saves the progress', (await saved()) !== null);
+const stillAt = (await snapshot()).timer?.currentTime;
+await page.bringToFront();
+await other.close();
+await expect('the page in front plays again', (s) => s.timer?.currentTime !== stillAt, 5);
+
 // A reload keeps the progress: level 2 again, the tutorial not shown.
 const again = await boot();
 await until('', (s) => s.ads?.onScreen, 4, false);
