@@ -1,10 +1,11 @@
 # The user's commands. `make play` plays the game, `make test` checks the formatting and runs every test.
-.PHONY: play test build bench soak tsan fuzz format check-format clean deps package install
+.PHONY: play test build bench soak tsan fuzz format check-format clean deps package install web \
+        test-web web-deps
 
 JOBS ?= $(shell nproc)
 BUILD_DIR := build
 TEST_DIR := build-test
-SOURCES = $(shell find app bench engine game sdk tests tools \( -name '*.cpp' -o -name '*.h' \))
+SOURCES = $(shell find app bench engine game sdk tests tools web \( -name '*.cpp' -o -name '*.h' \))
 
 deps:
 	@bash scripts/install-deps
@@ -12,6 +13,24 @@ deps:
 build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSLIDEGATE_WERROR=ON -DSLIDEGATE_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The game for a phone's browser, in build-web/ (index.html, slidegate.js, slidegate.wasm and the
+# packed assets), with Debian's emscripten. The sound clips come from the desktop's sound tool.
+WEB_DIR := build-web
+web-deps:
+	@bash scripts/install-web-deps
+
+web: deps web-deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DSLIDEGATE_WERROR=ON -DSLIDEGATE_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target generated_sounds
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B $(WEB_DIR) -DCMAKE_BUILD_TYPE=Release \
+	  -DSOUNDS_DIR=$(CURDIR)/$(BUILD_DIR)/generated-assets >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_DIR) -j $(JOBS)
+
+# Plays the web build in headless Chromium by touch, on a phone's screen; pictures in
+# build-web/test-shots/.
+test-web: web
+	@node web/test/play.mjs $(WEB_DIR)
 
 # A Debian package (build/slidegate_*.deb) of the installed layout.
 package: build
@@ -65,4 +84,4 @@ check-format:
 	@clang-format --dry-run --Werror $(SOURCES) || { echo "run 'make format' to fix the style" >&2; exit 1; }
 
 clean:
-	@rm -rf $(BUILD_DIR) $(TEST_DIR) build-bench build-tsan build-fuzz
+	@rm -rf $(BUILD_DIR) $(TEST_DIR) $(WEB_DIR) build-bench build-tsan build-fuzz

@@ -5,6 +5,7 @@
 
 #include "app/DataDir.h"
 #include "app/InstallLayout.h"
+#include "app/SessionStore.h"
 #include "engine/asset/Assets.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/core/Log.h"
@@ -71,17 +72,7 @@ GameSession::GameSession(const SessionOptions& options) : options_(options) {
     }
     EnsureDataDir(dataDir_);
     log_ = std::make_unique<LogFile>(LogPath());
-    try {
-        // A temporary folder is removed at the end of the run: flushing its store is wasted.
-        store_ = std::make_unique<sg::SqliteStore>(
-            StoreFile(dataDir_), sg::SqliteStore::kDefaultBusyMilliseconds,
-            temporary_ ? sg::SqliteStore::Durability::Unflushed
-                       : sg::SqliteStore::Durability::Flushed);
-    } catch (const sg::StoreError& e) {
-        // A store that cannot be opened (in use, on a full or read-only disk) must not end
-        // the game: it plays on, and nothing is written over what the store holds.
-        store_ = std::make_unique<sg::UnopenedStore>(e.what());
-    }
+    store_ = OpenSessionStore(dataDir_, temporary_);
     sg::Prefs::SetStore(store_.get());
 
     sg::Assets::ClearCache();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/store/SqliteStore.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace slidegate {
 

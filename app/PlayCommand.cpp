@@ -12,6 +12,7 @@
 #include "app/InstallLayout.h"
 #include "app/audio/SdlMixerBackend.h"
 #include "app/render/AdOverlay.h"
+#include "app/render/AdPlacement.h"
 #include "app/render/BannerOverlay.h"
 #include "app/render/FrameSurface.h"
 #include "app/window/FrameLimiter.h"
@@ -30,30 +31,15 @@ namespace {
 
 constexpr int kFrameRate = 60;
 
+sg::Vec2 ScreenOf(sg::Engine& engine) {
+    return {static_cast<float>(engine.screen().width), static_cast<float>(engine.screen().height)};
+}
+
 void SetScreen(sg::Engine& engine, const Letterbox& box) {
     sg::ScreenState& screen = engine.screen();
     screen.width = box.width;
     screen.height = box.height;
     screen.safeArea = {0, 0, static_cast<float>(box.width), static_cast<float>(box.height)};
-}
-
-/// While a full-screen advert is on screen it takes the input: a press on its close button or
-/// the back key closes it, and the game below gets nothing.
-sg::InputFrame ThroughAdvert(sg::InputFrame frame, sg::Engine& engine) {
-    sdk::SimulatedAdNetwork& network = sdk::App::DefaultInstance().adMediation();
-    if (!network.onScreen()) return frame;
-    const sg::Rect close = AdCloseButton(
-        {static_cast<float>(engine.screen().width), static_cast<float>(engine.screen().height)});
-    bool closing = false;
-    for (const sg::Touch& touch : frame.touches)
-        closing =
-            closing || (touch.phase == sg::TouchPhase::Began && touch.position.x >= close.x &&
-                        touch.position.x <= close.x + close.width && touch.position.y >= close.y &&
-                        touch.position.y <= close.y + close.height);
-    for (sg::KeyCode key : frame.keysReleased)
-        closing = closing || key == sg::KeyCode::Escape;
-    if (closing) network.Close();
-    return {};
 }
 
 /// A level file given on the command line is checked before any window opens: a broken one
@@ -70,31 +56,6 @@ bool LevelFilePlays(const std::filesystem::path& file) {
     for (const std::string& error : parse.errors)
         std::cerr << error << "\n";
     return parse.level.has_value();
-}
-
-/// A press on the collapsible banner opens or folds it, as its arrow does on a phone; that press
-/// goes no further, up to its release.
-sg::InputFrame ThroughBanners(sg::InputFrame frame, sg::Engine& engine, bool& holding) {
-    if (holding) {
-        holding = frame.pointerDown;
-        return {};
-    }
-    const sg::Vec2 screen{static_cast<float>(engine.screen().width),
-                          static_cast<float>(engine.screen().height)};
-    const auto box = BannerOnScreen(sdk::AdFormat::CollapsibleBanner, screen);
-    if (!box) return frame;
-    for (const sg::Touch& touch : frame.touches) {
-        const sg::Vec2 p = touch.position;
-        if (touch.phase != sg::TouchPhase::Began || p.x < box->x || p.x > box->x + box->width ||
-            p.y < box->y || p.y > box->y + box->height)
-            continue;
-        sdk::SimulatedAdNetwork& network = sdk::App::DefaultInstance().adMediation();
-        network.SetExpanded(sdk::AdFormat::CollapsibleBanner,
-                            !network.BannerExpanded(sdk::AdFormat::CollapsibleBanner));
-        holding = frame.pointerDown;
-        return {};
-    }
-    return frame;
 }
 
 /// The game's window, or nullptr, having said why, when there is no display.
@@ -151,7 +112,8 @@ int RunPlay(const PlayOptions& options) {
     FrameLimiter limiter(kFrameRate);
     FrameSurface surface;
     bool paused = false;
-    bool onBanner = false;  // a press on the collapsible banner is held
+    bool onBanner = false;       // a press on the collapsible banner is held
+    bool closingAdvert = false;  // the press that closed an advert is held
     for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
         // Over a panel that takes them, the arrow keys move its focus and do not swipe.
         feeder.SetKeysSwipe(!engine.GetSystem<sg::KeyFocus>().TakesArrows());
@@ -173,8 +135,9 @@ int RunPlay(const PlayOptions& options) {
                 nullptr);
         // In the background the game stands still, as it would on a phone.
         if (!paused) {
-            engine.input().QueueFrame(
-                ThroughBanners(ThroughAdvert(feeder.NextFrame(), engine), engine, onBanner));
+            const sg::Vec2 screen = ScreenOf(engine);
+            engine.input().QueueFrame(ThroughBanners(
+                ThroughAdvert(feeder.NextFrame(), screen, closingAdvert), screen, onBanner));
             engine.Frame(seconds);
         }
         if (window->minimised()) continue;

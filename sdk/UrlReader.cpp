@@ -3,8 +3,6 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -72,24 +70,6 @@ UrlReadResult ReadUrl(const std::string& url, std::chrono::milliseconds timeout,
     result.ok = true;
     result.body = std::move(sink.body);
     return result;
-}
-
-std::string FileUrl(const std::string& path) {
-    const std::string absolute = std::filesystem::absolute(path).lexically_normal().string();
-    static const char* hex = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (unsigned char c : absolute) {
-        const bool plain =
-            std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
-        if (plain) {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 15];
-        }
-    }
-    return url;
 }
 
 }  // namespace sdk

@@ -2,17 +2,13 @@
 // labelled test advert with its format, a countdown and a close button.
 #pragma once
 
-#include <cairo.h>
-
+#include "app/render/AdPlacement.h"
+#include "app/render/DrawList.h"
 #include "engine/core/Math.h"
 
 namespace slidegate {
 
 /// Draws the advert on screen, if any, over the whole screen of that size (pixels, y down).
-void DrawAdvert(cairo_t* cr, sg::Vec2 screen);
-
-/// The close button's square in screen pixels with the origin bottom-left and y up, as touches
-/// and clicks arrive.
-sg::Rect AdCloseButton(sg::Vec2 screen);
+void DrawAdvert(DrawList& list, sg::Vec2 screen);
 
 }  // namespace slidegate

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "app/render/DrawList.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Color.h"
 
@@ -38,8 +39,6 @@ void ApplyNodeFrame(cairo_t* cr, const sg::Node& node);
 
 /// A vertical gradient from `top` (at y0) to `bottom` (at y1), as the current source.
 void VerticalGradient(cairo_t* cr, double y0, double y1, sg::Color top, sg::Color bottom);
-
-enum class TextAnchor { Left, Center, Right };
 
 /// Draws one line of text in DejaVu Sans with its middle at height `y` (y grows downwards
 /// here, as in pixels). Returns the width drawn.

@@ -3,13 +3,12 @@
 
 #include <algorithm>
 
-#include "app/render/AdOverlay.h"
-#include "app/render/BannerOverlay.h"
+#include "app/render/CairoReplay.h"
 #include "app/render/Draw.h"
 #include "app/render/FocusRing.h"
 #include "app/render/InterfaceRenderer.h"
+#include "app/render/Overlays.h"
 #include "app/render/Palette.h"
-#include "app/render/StoreNotice.h"
 #include "engine/core/Engine.h"
 
 namespace slidegate {
@@ -49,9 +48,10 @@ void FrameRenderer::Draw(cairo_t* cr, int width, int height) {
     world_.Draw(cr, screen, now);
     DrawInterface(cr, screen);
     DrawFocusRing(cr, screen);
-    DrawBanners(cr, screen);
-    DrawAdvert(cr, screen);
-    DrawStoreNotice(cr, screen);
+    // The overlays over the game, drawn as a list that a browser can paint too.
+    DrawList overlays;
+    DrawOverlays(overlays, screen);
+    Replay(cr, overlays);
 }
 
 }  // namespace slidegate

@@ -3,24 +3,24 @@
 
 #include <algorithm>
 
-#include "app/render/Draw.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace slidegate {
 
-void DrawStoreNotice(cairo_t* cr, sg::Vec2 screen) {
+void DrawStoreNotice(DrawList& list, sg::Vec2 screen) {
     const std::string& text = sg::Prefs::Problem();
     if (text.empty()) return;
-    Saved saved(cr);
+    list.Save();
     const double s = std::min(screen.x / 1080.0, screen.y / 1920.0);
     // Low on the screen, above the banner's strip, where it hides nothing of the board or HUD.
     const double width = std::min(screen.x - 40 * s, 1000 * s), height = 70 * s;
     const double x = (screen.x - width) / 2, y = screen.y - 240 * s - height;
-    RoundedRect(cr, x, y, width, height, height / 2);
-    SetColor(cr, sg::Color{0.55f, 0.08f, 0.08f, 0.92f});
-    cairo_fill(cr);
-    SetColor(cr, sg::Color{1, 1, 1, 1});
-    DrawText(cr, text, screen.x / 2, y + height / 2, 30 * s, true, TextAnchor::Center);
+    list.RoundedRect(x, y, width, height, height / 2);
+    list.SetColor(sg::Color{0.55f, 0.08f, 0.08f, 0.92f});
+    list.Fill();
+    list.SetColor(sg::Color{1, 1, 1, 1});
+    list.Text(text, screen.x / 2, y + height / 2, 30 * s, true, TextAnchor::Center);
+    list.Restore();
 }
 
 }  // namespace slidegate

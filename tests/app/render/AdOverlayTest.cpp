@@ -1,6 +1,7 @@
 // AdOverlayTest.cpp: the simulated network's full-screen advert covers the picture while it is
-// on screen and is gone once closed, its close button where a press closes it; the level's
-// banner is a labelled box along the bottom, below the board, until it is hidden.
+// on screen and is gone once closed, its close button where a press closes it (that press goes
+// no further); the level's banner is a labelled box along the bottom, below the board, until it
+// is hidden.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -73,6 +74,51 @@ TEST(AdOverlayTest, TheTestAdvertCoversThePictureUntilItIsClosed) {
     EXPECT_FALSE(network.onScreen());
     surface.Draw(kWidth, kHeight);
     EXPECT_NE(frameColour(), 0xffd166u);
+    session.reset();
+    sg::Log::SetConsoleEnabled(true);
+}
+
+TEST(AdOverlayTest, ThePressThatClosesTheAdvertNeverReachesTheGame) {
+    sg::Log::SetConsoleEnabled(false);
+    auto session = BootWithAdverts();
+    ASSERT_TRUE(session);
+    sdk::SimulatedAdNetwork& network = sdk::App::DefaultInstance().adMediation();
+    SDKBridge::ShowAdsReward(GamePlacement::GoldShop, nullptr, nullptr);
+    session->Frame();
+    ASSERT_TRUE(network.onScreen());
+    const sg::Vec2 screen{kWidth, kHeight};
+    const sg::Rect close = AdCloseButton(screen);
+    const sg::Vec2 at{close.x + close.width / 2, close.y + close.height / 2};
+    const auto press = [&](sg::TouchPhase phase, bool down) {
+        sg::InputFrame frame;
+        frame.touches.push_back({0, phase, at});
+        frame.pointerDown = down;
+        frame.pointerPosition = at;
+        return frame;
+    };
+    bool holding = false;
+    // Elsewhere on the advert a press does nothing but is kept from the game.
+    sg::InputFrame away = press(sg::TouchPhase::Began, true);
+    away.touches[0].position = {10, 10};
+    EXPECT_TRUE(ThroughAdvert(away, screen, holding).touches.empty());
+    EXPECT_TRUE(network.onScreen());
+    EXPECT_FALSE(holding);
+    // On the close button it closes the advert; its frames up to the release stay away from
+    // whatever button lies beneath.
+    EXPECT_TRUE(ThroughAdvert(press(sg::TouchPhase::Began, true), screen, holding).touches.empty());
+    EXPECT_TRUE(holding);
+    session->Frame();
+    EXPECT_FALSE(network.onScreen());
+    EXPECT_TRUE(
+        ThroughAdvert(press(sg::TouchPhase::Stationary, true), screen, holding).touches.empty());
+    const sg::InputFrame release =
+        ThroughAdvert(press(sg::TouchPhase::Ended, false), screen, holding);
+    EXPECT_TRUE(release.touches.empty());
+    EXPECT_FALSE(release.pointerDown);
+    EXPECT_FALSE(holding);
+    // The next press is the game's again.
+    EXPECT_EQ(ThroughAdvert(press(sg::TouchPhase::Began, true), screen, holding).touches.size(),
+              1u);
     session.reset();
     sg::Log::SetConsoleEnabled(true);
 }
