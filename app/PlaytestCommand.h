@@ -23,8 +23,8 @@ struct PlaytestRequest {
 /// "A-B" (or one level "A"), each from 1 to 100000, A <= B.
 std::optional<std::pair<int, int>> ParseLevelRange(const std::string& text);
 
-/// Plays every player in turn into `out/player-NN-MODEL/`; even players are random, odd ones
-/// greedy. Returns 0, or 2 when the game cannot start.
+/// Plays every player in turn into `out/player-NN-MODEL/`; players 1, 3, ... are random, 2, 4,
+/// ... greedy. Returns 0, or 2 when the game cannot start.
 int RunPlaytest(const PlaytestRequest& request);
 
 }  // namespace slidegate
