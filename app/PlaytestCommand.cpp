@@ -26,6 +26,7 @@
 #include "game/ui/GameUI.h"
 #include "game/ui/PanelFields.h"
 #include "game/ui/UIInGame.h"
+#include "game/ui/UITimeBooter.h"
 
 namespace slidegate {
 namespace {
@@ -199,7 +200,14 @@ class Playthrough {
             return true;
         }
         if (Shown(panels, "UISaleOfThunder")) return Answer("UISaleOfThunder", "btnClose", 1);
-        if (Shown(panels, "UITimeBooter")) return Answer("UITimeBooter", "btnClose", 1);
+        if (Shown(panels, "UITimeBooter")) {
+            // The greedy player buys more time when its coins pay for it; the random one
+            // never does.
+            auto* offer = sg::Engine::Current().FindObjectOfType<UITimeBooter>();
+            const bool buys =
+                player_.kind() == PlayerKind::Greedy && offer && Record().coin >= offer->coin;
+            return Answer("UITimeBooter", buys ? "btnBuy" : "btnClose", 1);
+        }
         if (Shown(panels, "UIEndHeart")) return Answer("UIEndHeart", "noBtn", 1);
         if (Shown(panels, "UILose")) return Answer("UILose", "retrybtn", 1);
         auto* hud = sg::Engine::Current().FindObjectOfType<UIInGame>();
