@@ -2,11 +2,8 @@
 // the campaign through the game's own input and panels, until it gives up or the range ends.
 #include "app/PlaytestCommand.h"
 
-#include <unistd.h>
-
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -309,7 +306,6 @@ int RunPlaytest(const PlaytestRequest& request) {
     }
     // Each player's log goes to its own data folder; the terminal shows the progress.
     sg::Log::SetConsoleEnabled(false);
-    const bool terminal = isatty(STDERR_FILENO) != 0;
     const auto began = std::chrono::steady_clock::now();
     for (int i = 0; i < request.players; ++i) {
         const PlayerKind kind = i % 2 == 0 ? PlayerKind::Random : PlayerKind::Greedy;
@@ -328,9 +324,6 @@ int RunPlaytest(const PlaytestRequest& request) {
         options.recordFields = {{"tutorial", "false"},
                                 {"mapLevel", std::to_string(request.firstLevel - 1)},
                                 {"currentMap", std::to_string(request.firstLevel - 1)}};
-        if (!request.quiet)
-            std::cerr << "playtest: player " << i + 1 << "/" << request.players << " ("
-                      << PlayerKindName(kind) << ") ..." << (terminal ? "\r" : "\n") << std::flush;
         PlayerRun run;
         {
             GameSession session(options);

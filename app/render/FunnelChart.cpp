@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -26,7 +27,7 @@ struct Area {
     double Width() const { return kWidth - kLeft - kRight; }
     double X(double level) const { return kLeft + (level - 0.5) / lastLevel * Width(); }
     double Y(double value) const { return top + height - value / maxValue * height; }
-    double Bar() const { return std::max(1.0, Width() / lastLevel * 0.7); }
+    double Bar() const { return std::clamp(Width() / lastLevel * 0.7, 1.0, 40.0); }
 };
 
 /// A round top for the value axis: 1, 2 or 5 times a power of ten, at least `value`.
@@ -37,6 +38,12 @@ double NiceTop(double value) {
     for (double m : {1.0, 2.0, 5.0, 10.0})
         if (m * step >= value) return m * step;
     return value;
+}
+
+/// The top of a count axis: round, and a multiple of its four grid steps, so every step is a
+/// whole number.
+double CountTop(int value) {
+    return std::max(4.0, std::ceil(NiceTop(value) / 4) * 4);
 }
 
 int LastLevel(const std::vector<FunnelBar>& levels) {
@@ -108,7 +115,7 @@ bool WriteFunnelChart(const std::filesystem::path& file, const std::vector<Funne
         starts = std::max(starts, l.starts);
     }
     return WritePng(file, 760, error, [&](cairo_t* cr) {
-        const Area reach{60, 250, NiceTop(players), last};
+        const Area reach{60, 250, CountTop(players), last};
         Axes(cr, reach, "Players who reached each level, and won it", false);
         Legend(cr, kLeft + 420, reach.top - 16, {{kReached, "reached"}, {kWon, "won"}});
         for (const FunnelBar& l : levels) {
@@ -123,7 +130,7 @@ bool WriteFunnelChart(const std::filesystem::path& file, const std::vector<Funne
                             reach.Y(0) - reach.Y(l.playersWon));
             cairo_fill(cr);
         }
-        const Area outcome{400, 300, NiceTop(starts), last};
+        const Area outcome{400, 300, CountTop(starts), last};
         Axes(cr, outcome, "Starts of each level by how they ended", false);
         Legend(cr, kLeft + 420, outcome.top - 16,
                {{kWon, "won"},
