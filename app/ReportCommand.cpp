@@ -111,6 +111,7 @@ bool WriteText(const fs::path& path, const std::string& text, std::string& error
 
 std::string Html(const Funnel& funnel, const std::vector<std::string>& sources) {
     LevelFunnel total;
+    const int first = funnel.levels.empty() ? 0 : funnel.levels.begin()->first;
     int furthest = 0;
     for (const auto& [level, l] : funnel.levels) {
         total.starts += l.starts;
@@ -142,7 +143,8 @@ std::string Html(const Funnel& funnel, const std::vector<std::string>& sources) 
       << "<h1>Slidegate play report</h1>\n<p>" << funnel.logs << " player log"
       << (funnel.logs == 1 ? "" : "s") << ", " << funnel.events << " events";
     if (funnel.skipped > 0) h << ", " << funnel.skipped << " damaged lines skipped";
-    h << "; levels 1 to " << furthest << " reached. Data: <a href=\"funnel.csv\">funnel.csv</a>."
+    h << "; levels " << first << " to " << furthest
+      << " reached. Data: <a href=\"funnel.csv\">funnel.csv</a>."
       << "</p>\n<table><tr><th>starts</th><th>wins</th><th>deaths (spike)</th>"
       << "<th>deaths (door)</th><th>timeouts</th><th>lost</th><th>boosters</th>"
       << "<th>adverts</th></tr>\n<tr><td>" << total.starts << "</td><td>" << total.wins
