@@ -12,11 +12,14 @@
 #include <limits>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 
 #include "app/DataDir.h"
 #include "app/InstallLayout.h"
 #include "app/PlayCommand.h"
+#include "app/PlaytestCommand.h"
 #include "app/PrefsCommands.h"
+#include "app/ReportCommand.h"
 #include "app/ShotCommand.h"
 #include "app/SimRunner.h"
 #include "app/SimScript.h"
@@ -204,6 +207,38 @@ int RunCli(int argc, char** argv) {
     checkLevels->add_flag("--difficulty", checkLevelsRequest.difficulty,
                           "Measure each level's difficulty into the table (slower)");
 
+    PlaytestRequest playtest;
+    std::string playtestLevels;
+    CLI::App* playtestCommand = app.add_subcommand(
+        "playtest",
+        "Simulated players (random and greedy, in turn) play the campaign headless, each "
+        "writing its analytics log into a folder of its own");
+    playtestCommand->add_option("--players", playtest.players, "How many players (default 20)")
+        ->check(CLI::Range(1, 1000));
+    playtestCommand->add_option("--seed", playtest.seed, "Seed of every choice (default 1)");
+    playtestCommand->add_option("--out", playtest.out,
+                                "Folder of the players' data folders (default ./playtest)");
+    playtestCommand->add_option("--levels", playtestLevels,
+                                "Levels A-B to play (default 1-120): start at A, stop after B");
+    playtestCommand
+        ->add_option("--attempts", playtest.attempts,
+                     "Starts of one level before a player gives the game up (default 10)")
+        ->check(CLI::Range(1, 100));
+    playtestCommand->add_option("--assets", playtest.assets, "Assets folder")
+        ->check(CLI::ExistingDirectory);
+    playtestCommand->add_flag("--quiet", playtest.quiet, "No progress lines");
+
+    ReportRequest report;
+    CLI::App* reportCommand = app.add_subcommand(
+        "report",
+        "Read analytics.jsonl files (real runs or playtests) and write a per-level funnel: "
+        "CSV, charts and an HTML page");
+    reportCommand->add_option("DATA_DIR", report.inputs,
+                              "Data folders (or analytics.jsonl files); a folder without one is "
+                              "searched one level down (default: the data folder)");
+    addDataDir(reportCommand);
+    reportCommand->add_option("--out", report.out, "Folder to write the report into")->required();
+
     CLI::App* record = app.add_subcommand("record", "Print the saved progress record on one line");
     addDataDir(record);
 
@@ -284,6 +319,22 @@ int RunCli(int argc, char** argv) {
         }
         if (!playScript.empty()) return PlayScript(playScript, playOptions.frames, verbose);
         if (*solveCommand) return RunSolve(solve);
+        if (*playtestCommand) {
+            if (!playtestLevels.empty()) {
+                const auto range = ParseLevelRange(playtestLevels);
+                if (!range) {
+                    std::cerr << "slidegate playtest: --levels wants A-B, 1 <= A <= B, got \""
+                              << playtestLevels << "\"\n";
+                    return 2;
+                }
+                std::tie(playtest.firstLevel, playtest.lastLevel) = *range;
+            }
+            return RunPlaytest(playtest);
+        }
+        if (*reportCommand) {
+            if (report.inputs.empty()) report.inputs.push_back(ResolveDataDir(dataDir));
+            return RunReport(report);
+        }
         if (*checkLevels) {
             checkLevelsRequest.dir = levelsDir.empty() ? DefaultAssetsDir() / "Levels"
                                                        : std::filesystem::path(levelsDir);

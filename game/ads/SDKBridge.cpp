@@ -69,4 +69,24 @@ void SDKBridge::TrackEventLoseLevel(int level) {
         firebase->TrackEventLoseLevel(level);
 }
 
+void SDKBridge::TrackEventWinLevel(int level) {
+    if (QunFirebaseManager* firebase = QunFirebaseManager::Instance())
+        firebase->TrackEventWinLevel(level);
+}
+
+void SDKBridge::TrackEventDeathLevel(int level, const std::string& cause) {
+    if (QunFirebaseManager* firebase = QunFirebaseManager::Instance())
+        firebase->TrackEventDeathLevel(level, cause);
+}
+
+void SDKBridge::TrackEventTimeoutLevel(int level) {
+    if (QunFirebaseManager* firebase = QunFirebaseManager::Instance())
+        firebase->TrackEventTimeoutLevel(level);
+}
+
+void SDKBridge::TrackEventBoosterLevel(int level, const std::string& booster) {
+    if (QunFirebaseManager* firebase = QunFirebaseManager::Instance())
+        firebase->TrackEventBoosterLevel(level, booster);
+}
+
 }  // namespace slidegate

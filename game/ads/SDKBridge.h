@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/ads/AdsTypes.h"
 
@@ -27,6 +28,12 @@ class SDKBridge {
     static void TrackEventFirstPlayLevel(int level);
     static void TrackEventPlayLevel(int level);
     static void TrackEventLoseLevel(int level);
+    /// The designer's level events (wins, deaths by cause, timeouts, boosters), for the report
+    /// drawn from the play data; same gate.
+    static void TrackEventWinLevel(int level);
+    static void TrackEventDeathLevel(int level, const std::string& cause);
+    static void TrackEventTimeoutLevel(int level);
+    static void TrackEventBoosterLevel(int level, const std::string& booster);
 };
 
 }  // namespace slidegate

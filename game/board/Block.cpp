@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
+#include "game/ads/SDKBridge.h"
 #include "game/board/Devices.h"
 #include "game/board/GameManager.h"
 #include "game/board/LevelMananger.h"
@@ -146,7 +147,10 @@ bool Block::HandleSpringCollision(const sg::RaycastHit& hit) {
 }
 
 bool Block::HandleSpikeCollision(const sg::RaycastHit& hit) {
-    return EnterSpike(hit, node(), Body(), currentDirection, [this] { DecreaseHeart(); });
+    return EnterSpike(hit, node(), Body(), currentDirection, [this] {
+        SDKBridge::TrackEventDeathLevel(GameManager::Instance()->userData->mapLevel + 1, "spike");
+        DecreaseHeart();
+    });
 }
 
 bool Block::HandleDoorCollision(const sg::RaycastHit& hit) {

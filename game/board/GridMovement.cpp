@@ -7,6 +7,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEvents.h"
+#include "game/ads/SDKBridge.h"
 #include "game/board/Block.h"
 #include "game/board/BoardLayers.h"
 #include "game/board/Devices.h"
@@ -221,7 +222,10 @@ bool GridMovement::HandleSpringCollision(const sg::RaycastHit& hit) {
 }
 
 bool GridMovement::HandleSpikeCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {
-    return EnterSpike(hit, node(), Body(), direction, [this] { DecreaseHeart(); });
+    return EnterSpike(hit, node(), Body(), direction, [this] {
+        SDKBridge::TrackEventDeathLevel(GameManager::Instance()->userData->mapLevel + 1, "spike");
+        DecreaseHeart();
+    });
 }
 
 bool GridMovement::HandleDoorCollision(const sg::RaycastHit& hit, sg::Vec2 direction) {
@@ -232,7 +236,10 @@ bool GridMovement::HandleDoorCollision(const sg::RaycastHit& hit, sg::Vec2 direc
     if (skin.empty()) return true;
     door->SetSkin(skin);
     Piece::Hide(node());
-    door->StartAnim(direction, [this] { DecreaseHeart(); });
+    door->StartAnim(direction, [this] {
+        SDKBridge::TrackEventDeathLevel(GameManager::Instance()->userData->mapLevel + 1, "door");
+        DecreaseHeart();
+    });
     return true;
 }
 

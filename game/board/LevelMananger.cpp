@@ -77,6 +77,7 @@ void LevelMananger::ChangeState(GameStates newState) {
             game->isGamePause = true;
             break;
         case GameStates::End:
+            SDKBridge::TrackEventWinLevel(user.mapLevel + 1);
             user.isActiveNotiDerHeart = false;
             if (AudioManager::instance)
                 AudioManager::instance->PlaySfx("confetti", 1, true, false, 0);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/core/Time.h"
+#include "game/ads/SDKBridge.h"
 #include "game/board/GameManager.h"
 #include "game/board/LevelMananger.h"
 #include "game/frame/UserData.h"
@@ -54,11 +55,14 @@ void TimeCountDownUI::Update() {
     }
     if (currentTime > 0) {
         currentTime = std::max(0.f, currentTime - dt);
+        ranOut_ = currentTime <= 0;
         const float step = std::max(0.f, dt * totalTime * 0.5f);
         SetSlider(sliderValue_ + std::clamp(currentTime - sliderValue_, -step, step));
         if (timerText) timerText->text = TimerText(currentTime);
         return;
     }
+    if (ranOut_) SDKBridge::TrackEventTimeoutLevel(GameManager::Instance()->userData->mapLevel + 1);
+    ranOut_ = false;
     TimeEndGame();
 }
 

@@ -71,6 +71,9 @@ class TimeCountDownUI : public sg::Component, public LevelTimer {
     void ShowIcon(const std::string& sprite);
 
     float sliderValue_ = 0;
+    /// The countdown reached zero by running down, not yet reported: a retry that resumes
+    /// the level for its last frame before the reload must not count as another timeout.
+    bool ranOut_ = false;
 };
 
 }  // namespace slidegate

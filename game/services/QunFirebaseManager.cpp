@@ -73,6 +73,22 @@ void QunFirebaseManager::TrackEventLoseLevel(int level) {
     LogFirebaseEvent("lose_level_" + std::to_string(level));
 }
 
+void QunFirebaseManager::TrackEventWinLevel(int level) {
+    LogFirebaseEvent("win_level_" + std::to_string(level));
+}
+
+void QunFirebaseManager::TrackEventDeathLevel(int level, const std::string& cause) {
+    LogFirebaseEvent("death_level_" + std::to_string(level), {{"cause", cause}});
+}
+
+void QunFirebaseManager::TrackEventTimeoutLevel(int level) {
+    LogFirebaseEvent("timeout_level_" + std::to_string(level));
+}
+
+void QunFirebaseManager::TrackEventBoosterLevel(int level, const std::string& booster) {
+    LogFirebaseEvent("booster_level_" + std::to_string(level), {{"booster", booster}});
+}
+
 sdk::ConfigValue QunFirebaseManager::GetConfigValue(std::string_view key) const {
     // Before this manager's start-up there is no remote-config manager to ask.
     if (!m_FirebaseRemoteConfigManager) return {};

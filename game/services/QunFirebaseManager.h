@@ -39,6 +39,15 @@ class QunFirebaseManager : public sg::Component {
     void TrackEventLevelPlay(int level);
     /// "lose_level_" + level.
     void TrackEventLoseLevel(int level);
+    /// The designer's events, for the play-data report. "win_level_" + level.
+    void TrackEventWinLevel(int level);
+    /// "death_level_" + level with the text parameter "cause": "spike" or "door".
+    void TrackEventDeathLevel(int level, const std::string& cause);
+    /// "timeout_level_" + level: the countdown ran out.
+    void TrackEventTimeoutLevel(int level);
+    /// "booster_level_" + level with the text parameter "booster": "hammer", "freeze",
+    /// "hearts" or "time".
+    void TrackEventBoosterLevel(int level, const std::string& booster);
 
     /// The remote setting `key`: this run's activated value once activated, else one kept
     /// from an earlier run, else the registered default.

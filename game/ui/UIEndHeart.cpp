@@ -1,6 +1,7 @@
 // UIEndHeart.cpp: playing on with a refill-hearts booster, or giving the level up.
 #include "game/ui/UIEndHeart.h"
 
+#include "game/ads/SDKBridge.h"
 #include "game/board/GameManager.h"
 #include "game/board/LevelMananger.h"
 #include "game/frame/UserData.h"
@@ -23,6 +24,7 @@ void UIEndHeart::Yes() {
         return;
     }
     if (HeartManager::Instance) HeartManager::Instance->ResetCurrentHearts();
+    SDKBridge::TrackEventBoosterLevel(Record().mapLevel + 1, "hearts");
     Hide();
     LevelMananger::Instance()->ChangeState(GameStates::Run);
     PlayClick();

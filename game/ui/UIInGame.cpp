@@ -4,6 +4,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/tween/Tweens.h"
+#include "game/ads/SDKBridge.h"
 #include "game/audio/AudioManager.h"
 #include "game/board/GameManager.h"
 #include "game/board/LevelFile.h"
@@ -149,6 +150,7 @@ void UIInGame::UIUnlockHearts() {
     Click();
     LevelMananger::Instance()->ChangeStateHammer();
     user_->thunder -= 1;
+    SDKBridge::TrackEventBoosterLevel(user_->mapLevel + 1, "hammer");
     ShowBanner(iconUnlockHeart, "BLOCK HAMMER", "Remove a block from the level");
     RefreshTextUIInGame();
 }
@@ -162,6 +164,7 @@ void UIInGame::UIFreeze() {
     ShowBanner(iconFreeze, "FREEZE TIME", "The countdown stops for a while");
     if (timeCountDownUI) timeCountDownUI->ActionChangeFreeze();
     user_->freeze -= 1;
+    SDKBridge::TrackEventBoosterLevel(user_->mapLevel + 1, "freeze");
     RefreshTextUIInGame();
     btnFreeze->interactable = false;
 }
@@ -183,6 +186,7 @@ void UIInGame::UIAddHearts() {
     }
     Click();
     if (HeartManager::Instance) HeartManager::Instance->ResetCurrentHearts();
+    SDKBridge::TrackEventBoosterLevel(user_->mapLevel + 1, "hearts");
     SetActive(hitObject, false);
     ShowBanner(iconAddHeart, "REFILL YOUR HEART", "Refill all your hearts");
     RefreshTextUIInGame();

@@ -1,6 +1,7 @@
 // UITimeBooter.cpp: extra seconds for coins or an advert; declined, the attempt costs a heart.
 #include "game/ui/UITimeBooter.h"
 
+#include "game/ads/SDKBridge.h"
 #include "game/board/GameManager.h"
 #include "game/board/LevelMananger.h"
 #include "game/frame/UserData.h"
@@ -10,7 +11,9 @@
 namespace slidegate {
 namespace {
 
+/// More time bought (coins or an advert) counts as the extra-time booster.
 void PlayOn() {
+    SDKBridge::TrackEventBoosterLevel(Record().mapLevel + 1, "time");
     LevelMananger::Instance()->ChangeState(GameStates::Run);
     GameManager::Instance()->isTouch = true;
 }
