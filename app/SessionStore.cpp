@@ -9,10 +9,10 @@ namespace slidegate {
 std::unique_ptr<sg::KeyValueStore> OpenSessionStore(const std::filesystem::path& dataDir,
                                                     bool temporary) {
     try {
-        return std::make_unique<sg::SqliteStore>(
-            StoreFile(dataDir), sg::SqliteStore::kDefaultBusyMilliseconds,
-            temporary ? sg::SqliteStore::Durability::Unflushed
-                      : sg::SqliteStore::Durability::Flushed);
+        return std::make_unique<sg::SqliteStore>(StoreFile(dataDir),
+                                                 sg::SqliteStore::kDefaultBusyMilliseconds,
+                                                 temporary ? sg::SqliteStore::Durability::Unflushed
+                                                           : sg::SqliteStore::Durability::Flushed);
     } catch (const sg::StoreError& e) {
         // A store that cannot be opened (in use, on a full or read-only disk) must not end
         // the game: it plays on, and nothing is written over what the store holds.
