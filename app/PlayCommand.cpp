@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/InstallLayout.h"
@@ -14,6 +15,7 @@
 #include "app/render/BannerOverlay.h"
 #include "app/render/FrameSurface.h"
 #include "app/window/FrameLimiter.h"
+#include "app/window/RedrawPacer.h"
 #include "app/window/Window.h"
 #include "app/window/WindowPlacement.h"
 #include "engine/audio/AudioBackend.h"
@@ -27,6 +29,9 @@ namespace slidegate {
 namespace {
 
 constexpr int kFrameRate = 60;
+/// Doors' chevrons and blinks move this often a second: smooth to the eye, and a board at rest
+/// costs next to nothing to show.
+constexpr int kIdleRate = 15;
 
 void SetScreen(sg::Engine& engine, const Letterbox& box) {
     sg::ScreenState& screen = engine.screen();
@@ -143,6 +148,9 @@ int RunPlay(const PlayOptions& options) {
     InputFeeder feeder;
     FrameLimiter limiter(kFrameRate);
     FrameSurface surface;
+    surface.SetIdleRate(kIdleRate);
+    std::vector<Window::Area> changed;
+    RedrawPacer pacer(kIdleRate);
     bool paused = false;
     bool onBanner = false;  // a press on the collapsible banner is held
     for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
@@ -163,14 +171,24 @@ int RunPlay(const PlayOptions& options) {
                 GamePlacement::GoldShop, [] { sg::Log::Info("Developer advert: reward earned"); },
                 nullptr);
         // In the background the game stands still, as it would on a phone.
+        sg::InputFrame input;
         if (!paused) {
+            input = feeder.NextFrame();
             engine.input().QueueFrame(
-                ThroughBanners(ThroughAdvert(feeder.NextFrame(), engine), engine, onBanner));
+                ThroughBanners(ThroughAdvert(input, engine), engine, onBanner));
             engine.Frame(seconds);
         }
         if (window->minimised()) continue;
-        surface.Draw(window->drawableWidth(), window->drawableHeight());
-        window->Present(surface.pixels(), surface.stride());
+        // A picture at rest is looked at again only when idle motion moves on or input comes.
+        changed.clear();
+        if (pacer.Due(engine.time().unscaledTime, input,
+                      events.resized || events.paused.has_value())) {
+            for (const PixelBox& box :
+                 surface.Draw(window->drawableWidth(), window->drawableHeight()))
+                changed.push_back({box.x0, box.y0, box.x1, box.y1});
+            pacer.Drawn(!changed.empty());
+        }
+        window->Present(surface.pixels(), surface.stride(), changed);
     }
     if (!WriteWindowPlacement(placementFile, window->Placement()))
         std::cerr << "slidegate play: the window's place could not be saved in "

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/render/Draw.h"
+#include "app/render/DrawList.h"
 #include "sdk/App.h"
 
 namespace slidegate {
@@ -27,6 +28,13 @@ const char* Title(sdk::AdFormat format) {
         default:
             return "Interstitial";
     }
+}
+
+/// The line under the advert's card: its seconds left, or how it ended.
+std::string Countdown(const sdk::OnScreenAd& ad) {
+    const int seconds = static_cast<int>(std::ceil(std::max(0.0, ad.secondsLeft) - 1e-9));
+    return seconds > 0 ? "Ends in " + std::to_string(seconds) + " s"
+                       : (ad.rewarded ? "Reward earned" : "Finished");
 }
 
 }  // namespace
@@ -67,11 +75,8 @@ void DrawAdvert(cairo_t* cr, sg::Vec2 screen) {
     DrawText(cr, "Simulated ad network", cx, cardY + 390 * s, 46 * s, false, TextAnchor::Center);
     DrawText(cr, "Unit " + ad->adUnitId, cx, cardY + 470 * s, 40 * s, false, TextAnchor::Center);
 
-    const int seconds = static_cast<int>(std::ceil(std::max(0.0, ad->secondsLeft) - 1e-9));
-    const std::string countdown = seconds > 0 ? "Ends in " + std::to_string(seconds) + " s"
-                                              : (ad->rewarded ? "Reward earned" : "Finished");
     SetColor(cr, sg::Color{1, 1, 1, 1});
-    DrawText(cr, countdown, cx, cardY + 620 * s, 64 * s, true, TextAnchor::Center);
+    DrawText(cr, Countdown(*ad), cx, cardY + 620 * s, 64 * s, true, TextAnchor::Center);
 
     // The close button, top right (its rectangle is y up; drawing is y down).
     const sg::Rect close = AdCloseButton(screen);
@@ -90,6 +95,17 @@ void DrawAdvert(cairo_t* cr, sg::Vec2 screen) {
     cairo_move_to(cr, bx + arm, by - arm);
     cairo_line_to(cr, bx - arm, by + arm);
     cairo_stroke(cr);
+}
+
+std::uint64_t AdvertLook() {
+    const auto& ad = sdk::App::DefaultInstance().adMediation().onScreen();
+    if (!ad) return 0;
+    return LookKey()
+               .Add(static_cast<int>(ad->format))
+               .Add(std::string_view(ad->adUnitId))
+               .Add(std::string_view(Countdown(*ad)))
+               .value() |
+           1;
 }
 
 }  // namespace slidegate

@@ -4,12 +4,16 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace slidegate {
 
 /// Draws the advert on screen, if any, over the whole screen of that size (pixels, y down).
 void DrawAdvert(cairo_t* cr, sg::Vec2 screen);
+/// A key of what the advert shows, equal while it looks the same; zero when none shows.
+std::uint64_t AdvertLook();
 
 /// The close button's square in screen pixels with the origin bottom-left and y up, as touches
 /// and clicks arrive.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/render/Draw.h"
+#include "app/render/DrawList.h"
 #include "sdk/App.h"
 
 namespace slidegate {
@@ -106,6 +107,22 @@ void DrawBanners(cairo_t* cr, sg::Vec2 screen) {
     for (sdk::AdFormat format :
          {sdk::AdFormat::Banner, sdk::AdFormat::CollapsibleBanner, sdk::AdFormat::Mrec})
         if (OnScreen(network, format)) DrawBox(cr, screen, network, format);
+}
+
+std::uint64_t BannersLook() {
+    const auto& network = sdk::App::DefaultInstance().adMediation();
+    LookKey key;
+    bool any = false;
+    for (sdk::AdFormat format :
+         {sdk::AdFormat::Banner, sdk::AdFormat::CollapsibleBanner, sdk::AdFormat::Mrec}) {
+        if (!OnScreen(network, format)) continue;
+        any = true;
+        key.Add(static_cast<int>(format))
+            .Add(network.BannerExpanded(format))
+            .Add(static_cast<int>(network.BannerAnchor(format)))
+            .Add(std::string_view(network.UnitOf(format)));
+    }
+    return any ? key.value() | 1 : 0;
 }
 
 std::optional<sg::Rect> BannerOnScreen(sdk::AdFormat format, sg::Vec2 screen) {

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -13,6 +14,8 @@ namespace slidegate {
 
 /// Draws every banner format that is showing on the screen of that size (pixels, y down).
 void DrawBanners(cairo_t* cr, sg::Vec2 screen);
+/// A key of what the banners show, equal while they look the same; zero when none shows.
+std::uint64_t BannersLook();
 
 /// The box of that banner format while it is on the screen of that size, in screen pixels with
 /// the origin bottom-left and y up, as touches and clicks arrive; nothing while it is not.

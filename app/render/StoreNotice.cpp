@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/render/Draw.h"
+#include "app/render/DrawList.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace slidegate {
@@ -21,6 +22,11 @@ void DrawStoreNotice(cairo_t* cr, sg::Vec2 screen) {
     cairo_fill(cr);
     SetColor(cr, sg::Color{1, 1, 1, 1});
     DrawText(cr, text, screen.x / 2, y + height / 2, 30 * s, true, TextAnchor::Center);
+}
+
+std::uint64_t StoreNoticeLook() {
+    const std::string& text = sg::Prefs::Problem();
+    return text.empty() ? 0 : LookKey().Add(std::string_view(text)).value() | 1;
 }
 
 }  // namespace slidegate

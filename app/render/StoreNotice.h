@@ -3,11 +3,15 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace slidegate {
 
 /// Draws the store's problem line, if any, in a pill low on a screen of that size.
 void DrawStoreNotice(cairo_t* cr, sg::Vec2 screen);
+/// A key of the notice's text, equal while it reads the same; zero when there is none.
+std::uint64_t StoreNoticeLook();
 
 }  // namespace slidegate

@@ -68,10 +68,14 @@ PangoAlignment Alignment(sg::TextAlign align) {
 
 }  // namespace
 
-void DrawWrappedText(cairo_t* cr, const sg::Text& text, sg::Rect r, double scale) {
-    if (text.text.empty() || text.color.a <= 0) return;
-    ReleaseAtExit();
-    Saved saved(cr);
+TextStyle TextStyle::Of(const sg::Text& widget) {
+    return {widget.text, widget.font, widget.fontSize, widget.color, widget.alignment, widget.bold};
+}
+
+namespace {
+
+/// The text laid out in Pango, wrapped to the rectangle's width; the caller frees it.
+PangoLayout* LayOut(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     // Display faces are asked for by name; DejaVu Sans covers what a face lacks.
     const std::string family = (text.font.empty() ? "DejaVu Sans" : text.font) + ",DejaVu Sans";
@@ -85,6 +89,16 @@ void DrawWrappedText(cairo_t* cr, const sg::Text& text, sg::Rect r, double scale
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout, Alignment(text.alignment));
     pango_layout_set_text(layout, text.text.c_str(), -1);
+    return layout;
+}
+
+}  // namespace
+
+void DrawWrappedText(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
+    if (text.text.empty() || text.color.a <= 0) return;
+    ReleaseAtExit();
+    Saved saved(cr);
+    PangoLayout* layout = LayOut(cr, text, r, scale);
     int width = 0;
     int height = 0;
     pango_layout_get_pixel_size(layout, &width, &height);
@@ -92,6 +106,17 @@ void DrawWrappedText(cairo_t* cr, const sg::Text& text, sg::Rect r, double scale
     cairo_move_to(cr, r.x, r.y + (r.height - height) / 2);
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
+}
+
+int WrappedTextHeight(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
+    if (text.text.empty()) return 0;
+    ReleaseAtExit();
+    PangoLayout* layout = LayOut(cr, text, r, scale);
+    int width = 0;
+    int height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    g_object_unref(layout);
+    return height;
 }
 
 bool DrawIcon(cairo_t* cr, const std::string& name, sg::Rect r) {
