@@ -131,5 +131,3 @@ void BM_ProgressSave(benchmark::State& state) {
 BENCHMARK(BM_ProgressSave)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();
