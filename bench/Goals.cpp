@@ -55,8 +55,10 @@ class GoalReporter : public benchmark::ConsoleReporter {
     static std::string Figure(const Run& run, const std::string& counter) {
         char text[64];
         if (counter.empty()) {
-            std::snprintf(text, sizeof text, "%.3g %s", run.GetAdjustedRealTime(),
-                          benchmark::GetTimeUnitString(run.time_unit));
+            // Nanoseconds read better as microseconds at these sizes.
+            const bool ns = run.time_unit == benchmark::kNanosecond;
+            std::snprintf(text, sizeof text, "%.3g %s", run.GetAdjustedRealTime() / (ns ? 1e3 : 1),
+                          ns ? "us" : benchmark::GetTimeUnitString(run.time_unit));
         } else {
             auto it = run.counters.find(counter);
             if (it == run.counters.end()) return "-";

@@ -22,39 +22,42 @@ slidegate::SessionOptions Options() {
     return options;
 }
 
-/// One frame as the window runs it; counts the frames in which pixels were drawn.
-void WindowFrame(slidegate::GameSession& session, slidegate::FrameSurface& surface, int& drawn) {
-    session.Frame();
-    if (!surface.Draw(kWidth, kHeight).empty()) ++drawn;
-}
+/// Level 60 in play, drawn offscreen frame by frame as the window draws it, after its opening
+/// has settled; counts the frames in which pixels were drawn.
+struct WindowRun {
+    slidegate::GameSession session{Options()};
+    slidegate::FrameSurface surface;
+    int drawn = 0;
+
+    WindowRun() {
+        sg::Log::SetConsoleEnabled(false);
+        if (!session.BootToLevel()) throw std::runtime_error("the level did not start");
+        surface.SetIdleRate(kIdleRate);
+        for (int i = 0; i < 120; ++i)
+            Frame();
+        drawn = 0;
+    }
+    void Frame() {
+        session.Frame();
+        if (!surface.Draw(kWidth, kHeight).empty()) ++drawn;
+    }
+    void Report(benchmark::State& state) const {
+        state.counters["drawn_share"] =
+            benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
+    }
+};
 
 void BM_WindowFrameAtRest(benchmark::State& state) {
-    sg::Log::SetConsoleEnabled(false);
-    slidegate::GameSession session(Options());
-    if (!session.BootToLevel()) throw std::runtime_error("the level did not start");
-    slidegate::FrameSurface surface;
-    surface.SetIdleRate(kIdleRate);
-    int drawn = 0;
-    for (int i = 0; i < 120; ++i)  // the level's opening settles
-        WindowFrame(session, surface, drawn);
-    drawn = 0;
+    WindowRun run;
     for (auto _ : state)
-        WindowFrame(session, surface, drawn);
-    state.counters["drawn_share"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
+        run.Frame();
+    run.Report(state);
 }
 BENCHMARK(BM_WindowFrameAtRest);
 
 /// Level 60's swiped block sent left and right by turns, a swipe every 60 frames.
 void BM_WindowFrameWhileSliding(benchmark::State& state) {
-    sg::Log::SetConsoleEnabled(false);
-    slidegate::GameSession session(Options());
-    if (!session.BootToLevel()) throw std::runtime_error("the level did not start");
-    slidegate::FrameSurface surface;
-    surface.SetIdleRate(kIdleRate);
-    int drawn = 0;
-    for (int i = 0; i < 120; ++i)
-        WindowFrame(session, surface, drawn);
-    drawn = 0;
+    WindowRun run;
     constexpr int kCycle = 60;
     int frame = 0;
     bool right = true;
@@ -66,12 +69,12 @@ void BM_WindowFrameWhileSliding(benchmark::State& state) {
             const float x = phase == 0 ? kWidth / 2.f : (right ? kWidth * 0.8f : kWidth * 0.2f);
             sg::InputFrame swipe;
             swipe.touches.push_back({0, kPhases[phase], {x, kHeight / 2.f}});
-            session.engine().input().QueueFrame(swipe);
+            run.session.engine().input().QueueFrame(swipe);
             if (phase == 2) right = !right;
         }
-        WindowFrame(session, surface, drawn);
+        run.Frame();
     }
-    state.counters["drawn_share"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
+    run.Report(state);
 }
 BENCHMARK(BM_WindowFrameWhileSliding);
 

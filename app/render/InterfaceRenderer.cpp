@@ -124,7 +124,8 @@ sg::Rect TextReach(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale)
         if (heights.size() > 4096) heights.clear();  // texts that change often (a timer)
         it = heights.emplace(key, WrappedTextHeight(cr, text, r, scale)).first;
     }
-    const float margin = text.fontSize * static_cast<float>(scale);
+    // Glyphs overhang their advance a little: a third of the font's size is plenty.
+    const float margin = text.fontSize * static_cast<float>(scale) / 3;
     const float height = std::max(r.height, static_cast<float>(it->second));
     return {r.x - margin, r.y + r.height / 2 - height / 2 - margin, r.width + 2 * margin,
             height + 2 * margin};

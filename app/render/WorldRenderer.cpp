@@ -120,9 +120,8 @@ void AddPart(cairo_t* cr, DrawList& list, const sg::Node& node, Part part, LookK
     list.Add(cr, LookKey().Add(&node).Add(static_cast<std::uint64_t>(part)).value(),
              look.Add(static_cast<std::uint64_t>(part)).value(), -reach, -reach, reach, reach,
              std::move(draw));
-    // Faces clip their eyes and fade through layers; effects draw through layers.
-    if (part == Part::Character || part == Part::Effect || part == Part::Swallowed)
-        list.SetIntact();
+    // Effects and pieces swallowed draw through layers of their own.
+    if (part == Part::Effect || part == Part::Swallowed) list.SetIntact();
 }
 
 /// Adds a part of a piece drawn in its node's frame.
