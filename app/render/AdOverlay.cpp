@@ -100,12 +100,19 @@ void DrawAdvert(cairo_t* cr, sg::Vec2 screen) {
 std::uint64_t AdvertLook() {
     const auto& ad = sdk::App::DefaultInstance().adMediation().onScreen();
     if (!ad) return 0;
-    return LookKey()
-               .Add(static_cast<int>(ad->format))
-               .Add(std::string_view(ad->adUnitId))
-               .Add(std::string_view(Countdown(*ad)))
-               .value() |
+    return LookKey().Add(static_cast<int>(ad->format)).Add(std::string_view(ad->adUnitId)).value() |
            1;
+}
+
+std::uint64_t AdvertCountdownLook() {
+    const auto& ad = sdk::App::DefaultInstance().adMediation().onScreen();
+    return ad ? LookKey().Add(std::string_view(Countdown(*ad))).value() : 0;
+}
+
+sg::Rect AdvertCountdownLine(sg::Vec2 screen) {
+    const double s = Scale(screen);
+    const double y = screen.y / 2 - 760 * s / 2 + 620 * s;  // as the card lays it out
+    return {0, static_cast<float>(y - 64 * s), screen.x, static_cast<float>(128 * s)};
 }
 
 }  // namespace slidegate

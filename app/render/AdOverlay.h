@@ -12,8 +12,12 @@ namespace slidegate {
 
 /// Draws the advert on screen, if any, over the whole screen of that size (pixels, y down).
 void DrawAdvert(cairo_t* cr, sg::Vec2 screen);
-/// A key of what the advert shows, equal while it looks the same; zero when none shows.
+/// A key of what the advert shows but its countdown, equal while it looks the same; zero when
+/// none shows.
 std::uint64_t AdvertLook();
+/// A key of the countdown line, and the strip of the screen it stays in (pixels, y down).
+std::uint64_t AdvertCountdownLook();
+sg::Rect AdvertCountdownLine(sg::Vec2 screen);
 
 /// The close button's square in screen pixels with the origin bottom-left and y up, as touches
 /// and clicks arrive.

@@ -51,8 +51,15 @@ void CollectOverlays(cairo_t* cr, sg::Vec2 screen, DrawList& list) {
     for (const Overlay& overlay : overlays) {
         ++id;
         if (overlay.look == 0) continue;
-        list.AddEverywhere(cr, LookKey().Add(&list).Add(id).value(), overlay.look,
+        list.AddEverywhere(cr, LookKey().Add(std::string_view("overlay")).Add(id).value(),
+                           overlay.look,
                            [draw = overlay.draw, screen](cairo_t* c) { draw(c, screen); });
+        // The advert's countdown changes only its own line.
+        if (overlay.draw == DrawAdvert) {
+            const sg::Rect line = AdvertCountdownLine(screen);
+            list.SetMotion(cr, AdvertCountdownLook(), line.x, line.y, line.x + line.width,
+                           line.y + line.height);
+        }
     }
 }
 

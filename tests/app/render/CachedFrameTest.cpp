@@ -15,8 +15,10 @@
 #include "app/GameSession.h"
 #include "app/render/FrameSurface.h"
 #include "engine/core/Log.h"
+#include "game/ads/SDKBridge.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/UIElement.h"
+#include "sdk/App.h"
 
 using namespace slidegate;
 
@@ -38,12 +40,19 @@ struct CachedFrameTest : ::testing::TestWithParam<PictureSize> {
     FrameSurface kept;  // drawn every frame, as the window draws
     int frames = 0;
 
-    void Boot(int level) {
+    /// Boots that level; `adverts`: with the shipped advert profile, in which every format
+    /// fills (and no remote settings, so no app-open advert comes).
+    void Boot(int level, bool adverts = false) {
         sg::Log::SetConsoleEnabled(false);
         SessionOptions options;
         options.recordFields = {{"mapLevel", std::to_string(level - 1)}, {"tutorial", "false"}};
         options.screenWidth = 540;
         options.screenHeight = 960;
+        if (adverts) {
+            options.adNetworkProfile =
+                std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS) / "Config" / "AdNetwork.json";
+            options.remoteConfigUrl = "http://127.0.0.1:9/remote.json";
+        }
         session = std::make_unique<GameSession>(options);
         ASSERT_TRUE(session->BootToLevel());
         kept.SetIdleRate(kIdleRate);
@@ -139,6 +148,16 @@ TEST_P(CachedFrameTest, TheFirstLevelWonAndItsPanel) {
     Swipe(200, 0);
     Run(200, "the win and its panel", 3);
     EXPECT_TRUE(Shown("UIWin"));
+}
+
+TEST_P(CachedFrameTest, ABannerAndAnAdvertCountingDown) {
+    Boot(1, true);
+    Run(20, "with a banner");
+    SDKBridge::ShowAdsReward(GamePlacement::GoldShop, nullptr, nullptr);
+    Run(150, "the advert counting down", 3);
+    ASSERT_TRUE(sdk::App::DefaultInstance().adMediation().onScreen());
+    sdk::App::DefaultInstance().adMediation().Close();
+    Run(20, "after the advert");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CachedFrameTest,
