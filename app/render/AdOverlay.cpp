@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/render/Draw.h"
-#include "app/render/DrawList.h"
+#include "app/render/FramePieces.h"
 #include "sdk/App.h"
 
 namespace slidegate {

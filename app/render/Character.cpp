@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/render/Draw.h"
-#include "app/render/DrawList.h"
+#include "app/render/FramePieces.h"
 
 namespace slidegate {
 namespace {

@@ -39,7 +39,7 @@ ScreenFit FitScreen(sg::Vec2 screen, double w, double h) {
 
 /// The overlays over the interface: banners, a full-screen advert, the store's notice. Each
 /// looks the same while its key does, and may draw anywhere.
-void CollectOverlays(cairo_t* cr, sg::Vec2 screen, DrawList& list) {
+void CollectOverlays(cairo_t* cr, sg::Vec2 screen, FramePieces& list) {
     struct Overlay {
         std::uint64_t look;
         void (*draw)(cairo_t*, sg::Vec2);
@@ -73,7 +73,7 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
     double now = engine.time().unscaledTime;
     if (idleRate_ > 0) now = std::floor(now * idleRate_) / idleRate_;
 
-    DrawList list;
+    FramePieces list;
     list.SetBounds({0, 0, width, height});
     if (fit.scale > 0) {
         Saved saved(cr);

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/render/DrawList.h"
+#include "app/render/FramePieces.h"
 #include "app/render/WorldRenderer.h"
 #include "engine/core/Math.h"
 
@@ -27,7 +27,7 @@ class FrameRenderer {
 
   private:
     WorldRenderer world_;
-    DrawList last_;
+    FramePieces last_;
     int idleRate_ = 0;
 };
 

@@ -9,7 +9,7 @@
 
 #include "app/render/Character.h"
 #include "app/render/Draw.h"
-#include "app/render/DrawList.h"
+#include "app/render/FramePieces.h"
 #include "app/render/WidgetArt.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
@@ -137,7 +137,7 @@ std::uint64_t KeyOf(const sg::Color& c) {
 
 }  // namespace
 
-void CollectInterface(cairo_t* cr, sg::Vec2 screen, DrawList& list) {
+void CollectInterface(cairo_t* cr, sg::Vec2 screen, FramePieces& list) {
     HeldButtons buttons;
     for (const sg::UiItem& item : sg::LayOutInterface(screen)) {
         const sg::Rect r = Flipped(item, screen);

@@ -3,7 +3,7 @@
 
 #include <cairo.h>
 
-#include "app/render/DrawList.h"
+#include "app/render/FramePieces.h"
 #include "engine/core/Math.h"
 
 namespace slidegate {
@@ -11,6 +11,6 @@ namespace slidegate {
 /// Adds every shown Image, character and Text of the loaded scenes' canvases to `list`, in
 /// their drawing order; cairo's current frame must be the screen's pixels, origin top left,
 /// y down.
-void CollectInterface(cairo_t* cr, sg::Vec2 screen, DrawList& list);
+void CollectInterface(cairo_t* cr, sg::Vec2 screen, FramePieces& list);
 
 }  // namespace slidegate

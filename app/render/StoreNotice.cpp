@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/render/Draw.h"
-#include "app/render/DrawList.h"
+#include "app/render/FramePieces.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace slidegate {

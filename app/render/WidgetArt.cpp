@@ -13,7 +13,7 @@
 #include <unordered_map>
 
 #include "app/render/Draw.h"
-#include "app/render/DrawList.h"
+#include "app/render/FramePieces.h"
 #include "engine/asset/Assets.h"
 
 namespace slidegate {

@@ -12,8 +12,8 @@
 #include "app/render/BoardArt.h"
 #include "app/render/Character.h"
 #include "app/render/Draw.h"
-#include "app/render/DrawList.h"
 #include "app/render/Effects.h"
+#include "app/render/FramePieces.h"
 #include "app/render/Palette.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FollowCamera.h"
@@ -114,7 +114,7 @@ double Reach(Part part) {
 
 /// Adds a part of a piece drawn under cairo's current matrix, its node's frame; `look` holds
 /// everything but the frame that decides its pixels.
-void AddPart(cairo_t* cr, DrawList& list, const sg::Node& node, Part part, LookKey look,
+void AddPart(cairo_t* cr, FramePieces& list, const sg::Node& node, Part part, LookKey look,
              std::function<void(cairo_t*)> draw) {
     const double reach = Reach(part);
     list.Add(cr, LookKey().Add(&node).Add(static_cast<std::uint64_t>(part)).value(),
@@ -125,7 +125,7 @@ void AddPart(cairo_t* cr, DrawList& list, const sg::Node& node, Part part, LookK
 }
 
 /// Adds a part of a piece drawn in its node's frame.
-void AddInFrame(cairo_t* cr, DrawList& list, const sg::Node& node, Part part, LookKey look,
+void AddInFrame(cairo_t* cr, FramePieces& list, const sg::Node& node, Part part, LookKey look,
                 std::function<void(cairo_t*)> draw) {
     Saved saved(cr);
     ApplyNodeFrame(cr, node);
@@ -141,7 +141,7 @@ double Progress(const sg::TrackEntry& e) {
                           : 1.0;
 }
 
-void AddSwallowing(cairo_t* cr, DrawList& list, sg::Node& frameNode,
+void AddSwallowing(cairo_t* cr, FramePieces& list, sg::Node& frameNode,
                    sg::SkeletonAnimation* skeleton, Swallower device, const BoardScan& scan,
                    double now) {
     if (!skeleton) return;
@@ -166,7 +166,7 @@ void AddSwallowing(cairo_t* cr, DrawList& list, sg::Node& frameNode,
                [=](cairo_t* c) { DrawSwallowed(c, device, entering, progress, look); });
 }
 
-void AddEffectNode(cairo_t* cr, DrawList& list, sg::Node& node, const BoardScan& scan) {
+void AddEffectNode(cairo_t* cr, FramePieces& list, sg::Node& node, const BoardScan& scan) {
     auto* skeleton = node.GetComponent<sg::SkeletonAnimation>();
     if (!skeleton) return;
     // Every track's effect is drawn in the node's frame, as one piece.
@@ -222,7 +222,7 @@ void DrawStill(cairo_t* cr, Level& level, const BoardScan& scan) {
 }
 
 /// Everything that can change from frame to frame, over the still layer.
-void AddMoving(cairo_t* cr, DrawList& list, const BoardScan& scan, double now) {
+void AddMoving(cairo_t* cr, FramePieces& list, const BoardScan& scan, double now) {
     for (const auto& p : scan.Kind("Button")) {
         auto* button = p.node->GetComponent<ButtonLockDoor>();
         const bool pressed = button && LockClosedness(button->lockDoor.get()) < 0.5f;
@@ -347,7 +347,7 @@ WorldRenderer::~WorldRenderer() {
     if (still_) cairo_surface_destroy(still_);
 }
 
-void WorldRenderer::Collect(cairo_t* cr, sg::Vec2 screen, double now, DrawList& list) {
+void WorldRenderer::Collect(cairo_t* cr, sg::Vec2 screen, double now, FramePieces& list) {
     Saved saved(cr);
     cairo_matrix_t screenMatrix;
     cairo_get_matrix(cr, &screenMatrix);

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/render/DrawList.h"
+#include "app/render/FramePieces.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
@@ -30,7 +30,7 @@ class WorldRenderer {
     /// Adds the running engine's world, as drawn onto a screen of `screen` pixels, to `list`:
     /// cairo's current frame must be that screen's pixels, origin top left, y down, and its
     /// target an image. `now` (seconds) paces idle motion.
-    void Collect(cairo_t* cr, sg::Vec2 screen, double now, DrawList& list);
+    void Collect(cairo_t* cr, sg::Vec2 screen, double now, FramePieces& list);
 
   private:
     /// What the still layer was drawn for.

@@ -1,6 +1,6 @@
-// DrawList.cpp: pieces' pixel boxes from cairo's matrix, their keys, and the comparison of two
+// FramePieces.cpp: pieces' pixel boxes from cairo's matrix, their keys, and the comparison of two
 // frames' lists.
-#include "app/render/DrawList.h"
+#include "app/render/FramePieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +76,7 @@ LookKey& LookKey::Add(const cairo_matrix_t& m) {
     return Add(m.xx).Add(m.yx).Add(m.xy).Add(m.yy).Add(m.x0).Add(m.y0);
 }
 
-PixelBox DrawList::BoxOf(cairo_t* cr, double x0, double y0, double x1, double y1) const {
+PixelBox FramePieces::BoxOf(cairo_t* cr, double x0, double y0, double x1, double y1) const {
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
     for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}}) {
         cairo_user_to_device(cr, &x, &y);
@@ -91,9 +91,9 @@ PixelBox DrawList::BoxOf(cairo_t* cr, double x0, double y0, double x1, double y1
     return PixelBox{lo(left), lo(top), hi(right), hi(bottom)}.Within(bounds_);
 }
 
-void DrawList::Add(cairo_t* cr, std::uint64_t id, std::uint64_t look, double x0, double y0,
-                   double x1, double y1, std::function<void(cairo_t*)> draw) {
-    DrawItem item;
+void FramePieces::Add(cairo_t* cr, std::uint64_t id, std::uint64_t look, double x0, double y0,
+                      double x1, double y1, std::function<void(cairo_t*)> draw) {
+    FramePiece item;
     item.id = id;
     cairo_get_matrix(cr, &item.matrix);
     item.box = BoxOf(cr, x0, y0, x1, y1);
@@ -102,16 +102,16 @@ void DrawList::Add(cairo_t* cr, std::uint64_t id, std::uint64_t look, double x0,
     items_.push_back(std::move(item));
 }
 
-void DrawList::SetMotion(cairo_t* cr, std::uint64_t motion, double x0, double y0, double x1,
-                         double y1) {
-    DrawItem& item = items_.back();
+void FramePieces::SetMotion(cairo_t* cr, std::uint64_t motion, double x0, double y0, double x1,
+                            double y1) {
+    FramePiece& item = items_.back();
     item.motion = motion;
     item.motionBox = BoxOf(cr, x0, y0, x1, y1);
 }
 
-void DrawList::AddEverywhere(cairo_t* cr, std::uint64_t id, std::uint64_t look,
-                             std::function<void(cairo_t*)> draw) {
-    DrawItem item;
+void FramePieces::AddEverywhere(cairo_t* cr, std::uint64_t id, std::uint64_t look,
+                                std::function<void(cairo_t*)> draw) {
+    FramePiece item;
     item.id = id;
     cairo_get_matrix(cr, &item.matrix);
     item.box = bounds_;
@@ -120,8 +120,8 @@ void DrawList::AddEverywhere(cairo_t* cr, std::uint64_t id, std::uint64_t look,
     items_.push_back(std::move(item));
 }
 
-void DrawList::DrawWithin(cairo_t* cr, const PixelBox& box) const {
-    for (const DrawItem& item : items_) {
+void FramePieces::DrawWithin(cairo_t* cr, const PixelBox& box) const {
+    for (const FramePiece& item : items_) {
         if (!item.box.Overlaps(box)) continue;
         cairo_save(cr);
         cairo_set_matrix(cr, &item.matrix);
@@ -130,10 +130,10 @@ void DrawList::DrawWithin(cairo_t* cr, const PixelBox& box) const {
     }
 }
 
-PixelBox DrawList::Uncut(PixelBox box) const {
+PixelBox FramePieces::Uncut(PixelBox box) const {
     for (bool grown = true; grown;) {
         grown = false;
-        for (const DrawItem& item : items_)
+        for (const FramePiece& item : items_)
             if (item.intact && item.box.Overlaps(box) && !(box.United(item.box) == box)) {
                 box = box.United(item.box);
                 grown = true;
@@ -142,13 +142,13 @@ PixelBox DrawList::Uncut(PixelBox box) const {
     return box;
 }
 
-std::vector<PixelBox> ChangedPixels(const DrawList& before, const DrawList& after) {
+std::vector<PixelBox> ChangedPixels(const FramePieces& before, const FramePieces& after) {
     const std::vector<PixelBox> everything{after.bounds().United(before.bounds())};
     if (!(before.bounds() == after.bounds())) return everything;
     const auto& was = before.items();
     const auto& now = after.items();
     std::vector<PixelBox> boxes;
-    const auto changed = [&](const DrawItem& a, const DrawItem& b) {
+    const auto changed = [&](const FramePiece& a, const FramePiece& b) {
         if (a.look == b.look && a.box == b.box) {
             // The same piece in the same place: only its idle motion may have moved.
             if (a.motion != b.motion) AddBox(boxes, a.motionBox.United(b.motionBox));
@@ -175,7 +175,7 @@ std::vector<PixelBox> ChangedPixels(const DrawList& before, const DrawList& afte
     std::vector<bool> kept(was.size(), false);
     std::size_t last = 0;
     bool first = true;
-    for (const DrawItem& item : now) {
+    for (const FramePiece& item : now) {
         auto it = index.find(item.id);
         if (it == index.end()) {
             AddBox(boxes, item.box);

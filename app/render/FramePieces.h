@@ -1,4 +1,4 @@
-// DrawList.h: one frame as a list of drawn pieces, each with the pixels it may touch and a key
+// FramePieces.h: one frame as a list of drawn pieces, each with the pixels it may touch and a key
 // of everything that decides how it looks, so that a frame can be compared with the one before
 // and only the pixels of pieces that changed are drawn again.
 #pragma once
@@ -46,7 +46,7 @@ class LookKey {
 /// draw, and how to draw it (with cairo's matrix set to `matrix`). A piece with motion of its
 /// own (a door's chevrons, a bar's filling edge) keys that motion apart, with the smaller box it
 /// moves in: when only the motion changes, the pixels between its old and new boxes do.
-struct DrawItem {
+struct FramePiece {
     std::uint64_t id = 0;
     std::uint64_t look = 0;
     PixelBox box;
@@ -59,7 +59,7 @@ struct DrawItem {
     std::function<void(cairo_t*)> draw;
 };
 
-class DrawList {
+class FramePieces {
   public:
     /// Adds a piece drawn under cairo's current matrix that stays inside the rectangle
     /// (x0, y0)-(x1, y1) of that matrix's units, its edges softened by up to a pixel.
@@ -77,7 +77,7 @@ class DrawList {
     /// Sets the image's bounds; pieces' pixels are clipped to them.
     void SetBounds(PixelBox bounds) { bounds_ = bounds; }
     const PixelBox& bounds() const { return bounds_; }
-    const std::vector<DrawItem>& items() const { return items_; }
+    const std::vector<FramePiece>& items() const { return items_; }
     void Clear() { items_.clear(); }
 
     /// Draws, in order, every piece that reaches into `box`.
@@ -88,13 +88,13 @@ class DrawList {
   private:
     PixelBox BoxOf(cairo_t* cr, double x0, double y0, double x1, double y1) const;
 
-    std::vector<DrawItem> items_;
+    std::vector<FramePiece> items_;
     PixelBox bounds_;
 };
 
 /// The pixels that differ between a frame drawn from `before` and one drawn from `after`: where
 /// a piece came, went or changed its look or place. Everything when the two cannot be paired.
 /// Empty when nothing visible changed.
-std::vector<PixelBox> ChangedPixels(const DrawList& before, const DrawList& after);
+std::vector<PixelBox> ChangedPixels(const FramePieces& before, const FramePieces& after);
 
 }  // namespace slidegate
