@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/InstallLayout.h"
@@ -16,6 +17,7 @@
 #include "app/render/BannerOverlay.h"
 #include "app/render/FrameSurface.h"
 #include "app/window/FrameLimiter.h"
+#include "app/window/RedrawPacer.h"
 #include "app/window/Window.h"
 #include "app/window/WindowPlacement.h"
 #include "engine/audio/AudioBackend.h"
@@ -30,6 +32,9 @@ namespace slidegate {
 namespace {
 
 constexpr int kFrameRate = 60;
+/// Doors' chevrons and blinks move this often a second: smooth to the eye, and a board at rest
+/// costs next to nothing to show.
+constexpr int kIdleRate = 15;
 
 sg::Vec2 ScreenOf(sg::Engine& engine) {
     return {static_cast<float>(engine.screen().width), static_cast<float>(engine.screen().height)};
@@ -66,6 +71,13 @@ std::unique_ptr<Window> OpenWindow() {
         std::cerr << "slidegate play: no display to open the window on (" << error
                   << "); set DISPLAY, or run it under xvfb-run\n";
     return window;
+}
+
+/// Draws the frame into `surface`, with the window's areas that changed in `changed`.
+void DrawChanges(FrameSurface& surface, Window& window, std::vector<Window::Area>& changed) {
+    changed.clear();
+    for (const PixelBox& box : surface.Draw(window.drawableWidth(), window.drawableHeight()))
+        changed.push_back({box.x0, box.y0, box.x1, box.y1});
 }
 
 }  // namespace
@@ -111,6 +123,9 @@ int RunPlay(const PlayOptions& options) {
     InputFeeder feeder;
     FrameLimiter limiter(kFrameRate);
     FrameSurface surface;
+    surface.SetIdleRate(kIdleRate);
+    std::vector<Window::Area> changed;
+    RedrawPacer pacer(kIdleRate);
     bool paused = false;
     bool onBanner = false;       // a press on the collapsible banner is held
     bool closingAdvert = false;  // the press that closed an advert is held
@@ -134,15 +149,23 @@ int RunPlay(const PlayOptions& options) {
                 GamePlacement::GoldShop, [] { sg::Log::Info("Developer advert: reward earned"); },
                 nullptr);
         // In the background the game stands still, as it would on a phone.
+        sg::InputFrame input;
         if (!paused) {
+            input = feeder.NextFrame();
             const sg::Vec2 screen = ScreenOf(engine);
-            engine.input().QueueFrame(ThroughBanners(
-                ThroughAdvert(feeder.NextFrame(), screen, closingAdvert), screen, onBanner));
+            engine.input().QueueFrame(
+                ThroughBanners(ThroughAdvert(input, screen, closingAdvert), screen, onBanner));
             engine.Frame(seconds);
         }
         if (window->minimised()) continue;
-        surface.Draw(window->drawableWidth(), window->drawableHeight());
-        window->Present(surface.pixels(), surface.stride());
+        // A picture at rest is looked at again only when idle motion moves on or input comes.
+        changed.clear();
+        if (pacer.Due(engine.time().unscaledTime, input,
+                      events.resized || events.paused.has_value())) {
+            DrawChanges(surface, *window, changed);
+            pacer.Drawn(!changed.empty());
+        }
+        window->Present(surface.pixels(), surface.stride(), changed);
     }
     if (!WriteWindowPlacement(placementFile, window->Placement()))
         std::cerr << "slidegate play: the window's place could not be saved in "
@@ -157,6 +180,7 @@ int RunScriptInWindow(SimOptions sim, int holdFrames) {
     InputFeeder feeder;  // the window's own input, which the script's run ignores
     FrameLimiter limiter(kFrameRate);
     FrameSurface surface;
+    std::vector<Window::Area> changed;
     bool open = true;
     // One frame shown at play speed; false once the window is closed.
     auto show = [&] {
@@ -164,8 +188,8 @@ int RunScriptInWindow(SimOptions sim, int holdFrames) {
         feeder.NextFrame();
         limiter.Wait();
         if (!window->minimised()) {
-            surface.Draw(window->drawableWidth(), window->drawableHeight());
-            window->Present(surface.pixels(), surface.stride());
+            DrawChanges(surface, *window, changed);
+            window->Present(surface.pixels(), surface.stride(), changed);
         }
         return true;
     };

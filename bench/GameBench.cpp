@@ -141,5 +141,3 @@ void BM_ProgressSave(benchmark::State& state) {
 BENCHMARK(BM_ProgressSave)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

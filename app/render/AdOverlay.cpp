@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/render/AdPlacement.h"
+#include "app/render/LookKey.h"
 #include "sdk/App.h"
 
 namespace slidegate {
@@ -20,6 +21,13 @@ const char* Title(sdk::AdFormat format) {
         default:
             return "Interstitial";
     }
+}
+
+/// The line under the advert's card: its seconds left, or how it ended.
+std::string Countdown(const sdk::OnScreenAd& ad) {
+    const int seconds = static_cast<int>(std::ceil(std::max(0.0, ad.secondsLeft) - 1e-9));
+    return seconds > 0 ? "Ends in " + std::to_string(seconds) + " s"
+                       : (ad.rewarded ? "Reward earned" : "Finished");
 }
 
 }  // namespace
@@ -52,11 +60,8 @@ void DrawAdvert(DrawList& list, sg::Vec2 screen) {
     list.Text("Simulated ad network", cx, cardY + 390 * s, 46 * s, false, TextAnchor::Center);
     list.Text("Unit " + ad->adUnitId, cx, cardY + 470 * s, 40 * s, false, TextAnchor::Center);
 
-    const int seconds = static_cast<int>(std::ceil(std::max(0.0, ad->secondsLeft) - 1e-9));
-    const std::string countdown = seconds > 0 ? "Ends in " + std::to_string(seconds) + " s"
-                                              : (ad->rewarded ? "Reward earned" : "Finished");
     list.SetColor(sg::Color{1, 1, 1, 1});
-    list.Text(countdown, cx, cardY + 620 * s, 64 * s, true, TextAnchor::Center);
+    list.Text(Countdown(*ad), cx, cardY + 620 * s, 64 * s, true, TextAnchor::Center);
 
     // The close button, top right (its rectangle is y up; drawing is y down).
     const sg::Rect close = AdCloseButton(screen);
@@ -76,6 +81,24 @@ void DrawAdvert(DrawList& list, sg::Vec2 screen) {
     list.LineTo(bx - arm, by + arm);
     list.Stroke();
     list.Restore();
+}
+
+std::uint64_t AdvertLook() {
+    const auto& ad = sdk::App::DefaultInstance().adMediation().onScreen();
+    if (!ad) return 0;
+    return LookKey().Add(static_cast<int>(ad->format)).Add(std::string_view(ad->adUnitId)).value() |
+           1;
+}
+
+std::uint64_t AdvertCountdownLook() {
+    const auto& ad = sdk::App::DefaultInstance().adMediation().onScreen();
+    return ad ? LookKey().Add(std::string_view(Countdown(*ad))).value() : 0;
+}
+
+sg::Rect AdvertCountdownLine(sg::Vec2 screen) {
+    const double s = AdScale(screen);
+    const double y = screen.y / 2 - 760 * s / 2 + 620 * s;  // as the card lays it out
+    return {0, static_cast<float>(y - 64 * s), screen.x, static_cast<float>(128 * s)};
 }
 
 }  // namespace slidegate

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/render/AdPlacement.h"
+#include "app/render/LookKey.h"
 #include "sdk/App.h"
 
 namespace slidegate {
@@ -55,6 +56,22 @@ void DrawBanners(DrawList& list, sg::Vec2 screen) {
     for (sdk::AdFormat format :
          {sdk::AdFormat::Banner, sdk::AdFormat::CollapsibleBanner, sdk::AdFormat::Mrec})
         if (BannerVisible(network, format)) DrawBox(list, screen, network, format);
+}
+
+std::uint64_t BannersLook() {
+    const auto& network = sdk::App::DefaultInstance().adMediation();
+    LookKey key;
+    bool any = false;
+    for (sdk::AdFormat format :
+         {sdk::AdFormat::Banner, sdk::AdFormat::CollapsibleBanner, sdk::AdFormat::Mrec}) {
+        if (!BannerVisible(network, format)) continue;
+        any = true;
+        key.Add(static_cast<int>(format))
+            .Add(network.BannerExpanded(format))
+            .Add(static_cast<int>(network.BannerAnchor(format)))
+            .Add(std::string_view(network.UnitOf(format)));
+    }
+    return any ? key.value() | 1 : 0;
 }
 
 }  // namespace slidegate

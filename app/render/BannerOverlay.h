@@ -2,6 +2,7 @@
 // labelled test boxes, over the game and under any full-screen advert.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "app/render/AdPlacement.h"
@@ -13,5 +14,7 @@ namespace slidegate {
 
 /// Draws every banner format that is showing on the screen of that size (pixels, y down).
 void DrawBanners(DrawList& list, sg::Vec2 screen);
+/// A key of what the banners show, equal while they look the same; zero when none shows.
+std::uint64_t BannersLook();
 
 }  // namespace slidegate

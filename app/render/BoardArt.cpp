@@ -249,6 +249,12 @@ void DrawDoor(cairo_t* cr, double time) {
     }
 }
 
+sg::Rect DoorChevrons() {
+    // The strokes run from x = -0.44 to 0.3 and y = -0.16 to 0.16 as they drift; their width
+    // and pointed joins add a little.
+    return {-0.5f, -0.24f, 0.88f, 0.48f};
+}
+
 void DrawLockBars(cairo_t* cr, double closed) {
     if (closed <= 0.01) return;
     // Bars slide into the frame from both ends as the door opens.

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "game/board/LevelFile.h"
 
 namespace slidegate {
@@ -23,6 +24,8 @@ void DrawSand(cairo_t* cr, int col, int row);
 void DrawButton(cairo_t* cr, bool pressed);
 /// A door out of the board: its opening faces +x, the way out is -x.
 void DrawDoor(cairo_t* cr, double time);
+/// Where a door's drifting chevrons stay, in its frame: all of the door that moves with `time`.
+sg::Rect DoorChevrons();
 /// The bars of a lock door over its door: `closed` from 1 (shut) to 0 (open).
 void DrawLockBars(cairo_t* cr, double closed);
 /// A spike plate whose points face +x.

@@ -76,7 +76,7 @@ void Replay(cairo_t* cr, const DrawList& list) {
                 n += 5;
                 break;
             case Op::WrappedText: {
-                sg::Text run;
+                TextStyle run;
                 run.text = *text++;
                 run.font = *text++;
                 run.fontSize = static_cast<float>(n[4]);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/render/Draw.h"
+#include "app/render/FramePieces.h"
 
 namespace slidegate {
 namespace {
@@ -40,6 +41,33 @@ float Progress(const sg::TrackEntry& e) {
 }
 
 }  // namespace
+
+std::uint64_t KeyOf(const SkinColors& colors) {
+    LookKey key;
+    for (const sg::Color& c : {colors.base, colors.light, colors.dark})
+        key.Add(c.r).Add(c.g).Add(c.b).Add(c.a);
+    return key.Add(static_cast<int>(colors.mark)).value();
+}
+
+std::uint64_t KeyOf(const CharacterLook& look) {
+    return LookKey()
+        .Add(KeyOf(look.colors))
+        .Add(look.isPlayer)
+        .Add(static_cast<int>(look.expression))
+        .Add(look.phase)
+        .Add(look.look.x)
+        .Add(look.look.y)
+        .Add(look.travel.x)
+        .Add(look.travel.y)
+        .Add(look.travelPhase)
+        .Add(look.squashSide.x)
+        .Add(look.squashSide.y)
+        .Add(look.squash)
+        .Add(look.blink)
+        .Add(look.scale)
+        .Add(look.alpha)
+        .value();
+}
 
 CharacterLook LookOf(sg::SkeletonAnimation* body, bool isPlayer, double now, std::uint32_t seed) {
     CharacterLook look;

@@ -29,6 +29,10 @@ struct CharacterLook {
     float alpha = 1;
 };
 
+/// Keys of everything a look or a skin's colours decide, equal when they draw the same.
+std::uint64_t KeyOf(const SkinColors& colors);
+std::uint64_t KeyOf(const CharacterLook& look);
+
 /// How a character looks from what its body skeleton plays: "emoji_cry", "emoji_angry" and
 /// "emoji_laugh" pick the face, "move_*" leans it into the slide, "impact_*" squashes it against
 /// the side hit. `now` (seconds) and `seed` time the blinks of a calm face.

@@ -1,18 +1,27 @@
-// FrameRenderer.cpp: the world, the interface and an advert on screen drawn into one picture.
+// FrameRenderer.cpp: the world, the interface and an advert on screen drawn into one picture,
+// redrawing only the pixels of what changed since the last one.
 #include "app/render/FrameRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
 
+#include "app/render/AdOverlay.h"
+#include "app/render/BannerOverlay.h"
 #include "app/render/CairoReplay.h"
 #include "app/render/Draw.h"
 #include "app/render/FocusRing.h"
 #include "app/render/InterfaceRenderer.h"
-#include "app/render/Overlays.h"
 #include "app/render/Palette.h"
+#include "app/render/StoreNotice.h"
 #include "engine/core/Engine.h"
 
 namespace slidegate {
 namespace {
+
+/// Pixels drawn around a changed part beyond what is copied of it.
+constexpr int kMargin = 4;
 
 /// Where the screen lands inside an image: uniformly scaled and centred.
 struct ScreenFit {
@@ -24,34 +33,114 @@ ScreenFit FitScreen(sg::Vec2 screen, double w, double h) {
     if (screen.x <= 0 || screen.y <= 0) return {};
     ScreenFit fit;
     fit.scale = std::min(w / screen.x, h / screen.y);
-    fit.x = (w - screen.x * fit.scale) / 2;
-    fit.y = (h - screen.y * fit.scale) / 2;
+    // On whole pixels, so the screen's edges are sharp.
+    fit.x = std::floor((w - screen.x * fit.scale) / 2);
+    fit.y = std::floor((h - screen.y * fit.scale) / 2);
     return fit;
+}
+
+/// The overlays over the interface: banners, a full-screen advert, the store's notice. Each
+/// looks the same while its key does, and may draw anywhere.
+void CollectOverlays(cairo_t* cr, sg::Vec2 screen, FramePieces& list) {
+    struct Overlay {
+        std::uint64_t look;
+        void (*draw)(DrawList&, sg::Vec2);
+    };
+    const Overlay overlays[] = {{BannersLook(), DrawBanners},
+                                {AdvertLook(), DrawAdvert},
+                                {StoreNoticeLook(), DrawStoreNotice}};
+    std::uint64_t id = 0;
+    for (const Overlay& overlay : overlays) {
+        ++id;
+        if (overlay.look == 0) continue;
+        list.AddEverywhere(cr, LookKey().Add(std::string_view("overlay")).Add(id).value(),
+                           overlay.look, [draw = overlay.draw, screen](cairo_t* c) {
+                               DrawList commands;
+                               draw(commands, screen);
+                               Replay(c, commands);
+                           });
+        // The advert's countdown changes only its own line.
+        if (overlay.draw == DrawAdvert) {
+            const sg::Rect line = AdvertCountdownLine(screen);
+            list.SetMotion(cr, AdvertCountdownLook(), line.x, line.y, line.x + line.width,
+                           line.y + line.height);
+        }
+    }
 }
 
 }  // namespace
 
-void FrameRenderer::Draw(cairo_t* cr, int width, int height) {
-    Saved saved(cr);
-    SetColor(cr, palette::kBars);
-    cairo_paint(cr);
+std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
     sg::Engine& engine = sg::Engine::Current();
     const sg::Vec2 screen{static_cast<float>(engine.screen().width),
                           static_cast<float>(engine.screen().height)};
     const ScreenFit fit = FitScreen(screen, width, height);
-    if (fit.scale <= 0) return;
-    cairo_translate(cr, fit.x, fit.y);
-    cairo_scale(cr, fit.scale, fit.scale);
-    cairo_rectangle(cr, 0, 0, screen.x, screen.y);
-    cairo_clip(cr);
-    const double now = engine.time().unscaledTime;
-    world_.Draw(cr, screen, now);
-    DrawInterface(cr, screen);
-    DrawFocusRing(cr, screen);
-    // The overlays over the game, drawn as a list that a browser can paint too.
-    DrawList overlays;
-    DrawOverlays(overlays, screen);
-    Replay(cr, overlays);
+    double now = engine.time().unscaledTime;
+    if (idleRate_ > 0) now = std::floor(now * idleRate_) / idleRate_;
+
+    FramePieces list;
+    list.SetBounds({0, 0, width, height});
+    if (fit.scale > 0) {
+        Saved saved(cr);
+        cairo_translate(cr, fit.x, fit.y);
+        cairo_scale(cr, fit.scale, fit.scale);
+        world_.Collect(cr, screen, now, list);
+        CollectInterface(cr, screen, list);
+        if (const std::uint64_t ring = FocusRingLook(screen))
+            list.AddEverywhere(cr, LookKey().Add(std::string_view("focus ring")).value(), ring,
+                               [screen](cairo_t* c) { DrawFocusRing(c, screen); });
+        CollectOverlays(cr, screen, list);
+    }
+    // The bars, then the screen's pieces that reach into `box`, as a whole picture has them.
+    const auto paint = [&](cairo_t* c, const PixelBox& box) {
+        Saved saved(c);
+        SetColor(c, palette::kBars);
+        cairo_paint(c);
+        if (fit.scale <= 0) return;
+        cairo_translate(c, fit.x, fit.y);
+        cairo_scale(c, fit.scale, fit.scale);
+        cairo_rectangle(c, 0, 0, screen.x, screen.y);
+        cairo_clip(c);
+        list.DrawWithin(c, box);
+    };
+    std::vector<PixelBox> changed = ChangedPixels(last_, list);
+    for (const PixelBox& box : changed) {
+        if (box == list.bounds()) {
+            paint(cr, box);
+            continue;
+        }
+        // A part is drawn into an image of its own, placed where it lies in the picture, and
+        // its middle copied in. A clip would cut the pieces' outlines at the part's edges and
+        // shade the pixels next to the cut a little differently from the whole picture, and so
+        // would the image's edge meeting a piece's own clip: the image holds whole each piece
+        // with clips of its own, and the edge stays a few pixels outside what is copied.
+        const PixelBox around =
+            list.Uncut({box.x0 - kMargin, box.y0 - kMargin, box.x1 + kMargin, box.y1 + kMargin})
+                .Within(list.bounds());
+        cairo_surface_t* target = cairo_get_target(cr);
+        cairo_surface_t* part = cairo_surface_create_similar_image(
+            target, CAIRO_FORMAT_RGB24, around.x1 - around.x0, around.y1 - around.y0);
+        cairo_surface_set_device_offset(part, -around.x0, -around.y0);
+        cairo_t* c = cairo_create(part);
+        paint(c, around);
+        cairo_destroy(c);
+        cairo_surface_flush(part);
+        cairo_surface_flush(target);
+        const int from = cairo_image_surface_get_stride(part);
+        const int to = cairo_image_surface_get_stride(target);
+        const unsigned char* source = cairo_image_surface_get_data(part);
+        unsigned char* picture = cairo_image_surface_get_data(target);
+        for (int y = box.y0; y < box.y1; ++y)
+            std::memcpy(picture + static_cast<std::ptrdiff_t>(y) * to + box.x0 * 4,
+                        source + static_cast<std::ptrdiff_t>(y - around.y0) * from +
+                            (box.x0 - around.x0) * 4,
+                        static_cast<std::size_t>(box.x1 - box.x0) * 4);
+        cairo_surface_mark_dirty_rectangle(target, box.x0, box.y0, box.x1 - box.x0,
+                                           box.y1 - box.y0);
+        cairo_surface_destroy(part);
+    }
+    last_ = std::move(list);
+    return changed;
 }
 
 }  // namespace slidegate

@@ -4,6 +4,9 @@
 
 #include <cairo.h>
 
+#include <vector>
+
+#include "app/render/FramePieces.h"
 #include "app/render/WorldRenderer.h"
 #include "engine/core/Math.h"
 
@@ -12,11 +15,20 @@ namespace slidegate {
 class FrameRenderer {
   public:
     /// Draws the running engine's current frame over the whole image of that size (bars where
-    /// the screen's shape leaves room).
-    void Draw(cairo_t* cr, int imageWidth, int imageHeight);
+    /// the screen's shape leaves room). The image is taken to hold the last frame this renderer
+    /// drew into it: only the pixels that differ are drawn again, and their boxes returned
+    /// (none when nothing visible changed; the whole image the first time).
+    std::vector<PixelBox> Draw(cairo_t* cr, int imageWidth, int imageHeight);
+    /// The next frame is drawn whole (the image no longer holds the last one).
+    void Forget() { last_ = {}; }
+
+    /// Idle motion (doors' chevrons, blinks) moves this many times a second; zero: every frame.
+    void SetIdleRate(int perSecond) { idleRate_ = perSecond; }
 
   private:
     WorldRenderer world_;
+    FramePieces last_;
+    int idleRate_ = 0;
 };
 
 }  // namespace slidegate

@@ -7,17 +7,19 @@ FrameSurface::~FrameSurface() {
     if (surface_) cairo_surface_destroy(surface_);
 }
 
-void FrameSurface::Draw(int width, int height) {
+std::vector<PixelBox> FrameSurface::Draw(int width, int height) {
     if (!surface_ || width != width_ || height != height_) {
         if (surface_) cairo_surface_destroy(surface_);
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
         width_ = width;
         height_ = height;
+        renderer_.Forget();
     }
     cairo_t* cr = cairo_create(surface_);
-    renderer_.Draw(cr, width, height);
+    std::vector<PixelBox> drawn = renderer_.Draw(cr, width, height);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
+    return drawn;
 }
 
 const unsigned char* FrameSurface::pixels() const {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/render/FrameRenderer.h"
 
@@ -18,8 +19,12 @@ class FrameSurface {
     FrameSurface(const FrameSurface&) = delete;
     FrameSurface& operator=(const FrameSurface&) = delete;
 
-    /// Draws the running engine's current frame at that size (above zero).
-    void Draw(int width, int height);
+    /// Draws the running engine's current frame at that size (above zero), drawing again only
+    /// what changed since the last frame; returns the boxes of the pixels drawn, none when the
+    /// picture is as it was.
+    std::vector<PixelBox> Draw(int width, int height);
+    /// Idle motion moves this many times a second (zero: every frame, as a screenshot wants).
+    void SetIdleRate(int perSecond) { renderer_.SetIdleRate(perSecond); }
 
     /// Rows of 32-bit pixels, 0xXXRRGGBB in native byte order, `stride` bytes apart.
     const unsigned char* pixels() const;

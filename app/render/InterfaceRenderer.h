@@ -3,12 +3,14 @@
 
 #include <cairo.h>
 
+#include "app/render/FramePieces.h"
 #include "engine/core/Math.h"
 
 namespace slidegate {
 
-/// Draws every shown Image and Text of the loaded scenes' canvases, in their drawing order;
-/// cairo's current frame must be the screen's pixels, origin top left, y down.
-void DrawInterface(cairo_t* cr, sg::Vec2 screen);
+/// Adds every shown Image, character and Text of the loaded scenes' canvases to `list`, in
+/// their drawing order; cairo's current frame must be the screen's pixels, origin top left,
+/// y down.
+void CollectInterface(cairo_t* cr, sg::Vec2 screen, FramePieces& list);
 
 }  // namespace slidegate

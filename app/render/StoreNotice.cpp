@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/render/LookKey.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace slidegate {
@@ -21,6 +22,11 @@ void DrawStoreNotice(DrawList& list, sg::Vec2 screen) {
     list.SetColor(sg::Color{1, 1, 1, 1});
     list.Text(text, screen.x / 2, y + height / 2, 30 * s, true, TextAnchor::Center);
     list.Restore();
+}
+
+std::uint64_t StoreNoticeLook() {
+    const std::string& text = sg::Prefs::Problem();
+    return text.empty() ? 0 : LookKey().Add(std::string_view(text)).value() | 1;
 }
 
 }  // namespace slidegate

@@ -5,11 +5,15 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "app/render/Draw.h"
+#include "app/render/FramePieces.h"
 #include "engine/asset/Assets.h"
 
 namespace slidegate {
@@ -26,12 +30,26 @@ std::map<std::string, Handle>& IconCache() {
     return cache;
 }
 
-/// Pango's fonts and the icons are kept for the process; at its exit they are handed back, so a
-/// leak check at exit sees only real leaks.
+struct LayoutFree {
+    void operator()(PangoLayout* layout) const { g_object_unref(layout); }
+};
+using Layout = std::unique_ptr<PangoLayout, LayoutFree>;
+
+/// Texts laid out, by everything that decides their glyphs: a text drawn again (under a door
+/// whose chevrons move, a timer beside a bar) is not shaped again.
+std::unordered_map<std::uint64_t, Layout>& LayoutCache() {
+    static std::unordered_map<std::uint64_t, Layout> cache;
+    return cache;
+}
+
+/// Pango's fonts, the icons and the laid-out texts are kept for the process; at its exit they
+/// are handed back, so a leak check at exit sees only real leaks.
 void ReleaseAtExit() {
     static const bool registered = [] {
         IconCache();  // made before the handler, so it is still there when the handler runs
+        LayoutCache();
         std::atexit([] {
+            LayoutCache().clear();
             IconCache().clear();
             pango_cairo_font_map_set_default(nullptr);
             FcFini();
@@ -68,10 +86,14 @@ PangoAlignment Alignment(sg::TextAlign align) {
 
 }  // namespace
 
-void DrawWrappedText(cairo_t* cr, const sg::Text& text, sg::Rect r, double scale) {
-    if (text.text.empty() || text.color.a <= 0) return;
-    ReleaseAtExit();
-    Saved saved(cr);
+TextStyle TextStyle::Of(const sg::Text& widget) {
+    return {widget.text, widget.font, widget.fontSize, widget.color, widget.alignment, widget.bold};
+}
+
+namespace {
+
+/// The text laid out in Pango, wrapped to the rectangle's width; the caller frees it.
+PangoLayout* LayOut(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     // Display faces are asked for by name; DejaVu Sans covers what a face lacks.
     const std::string family = (text.font.empty() ? "DejaVu Sans" : text.font) + ",DejaVu Sans";
@@ -85,13 +107,49 @@ void DrawWrappedText(cairo_t* cr, const sg::Text& text, sg::Rect r, double scale
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout, Alignment(text.alignment));
     pango_layout_set_text(layout, text.text.c_str(), -1);
+    return layout;
+}
+
+}  // namespace
+
+void DrawWrappedText(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
+    if (text.text.empty() || text.color.a <= 0) return;
+    ReleaseAtExit();
+    Saved saved(cr);
+    auto& cache = LayoutCache();
+    const std::uint64_t key = LookKey()
+                                  .Add(std::string_view(text.text))
+                                  .Add(std::string_view(text.font))
+                                  .Add(text.bold)
+                                  .Add(static_cast<int>(text.alignment))
+                                  .Add(text.fontSize * scale)
+                                  .Add(r.width)
+                                  .value();
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 512) cache.clear();  // texts that change often (a timer)
+        it = cache.emplace(key, Layout(LayOut(cr, text, r, scale))).first;
+    } else {
+        pango_cairo_update_layout(cr, it->second.get());  // lays out again only if it must
+    }
+    PangoLayout* layout = it->second.get();
     int width = 0;
     int height = 0;
     pango_layout_get_pixel_size(layout, &width, &height);
     SetColor(cr, text.color);
     cairo_move_to(cr, r.x, r.y + (r.height - height) / 2);
     pango_cairo_show_layout(cr, layout);
+}
+
+int WrappedTextHeight(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
+    if (text.text.empty()) return 0;
+    ReleaseAtExit();
+    PangoLayout* layout = LayOut(cr, text, r, scale);
+    int width = 0;
+    int height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
     g_object_unref(layout);
+    return height;
 }
 
 bool DrawIcon(cairo_t* cr, const std::string& name, sg::Rect r) {

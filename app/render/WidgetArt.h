@@ -11,9 +11,22 @@
 
 namespace slidegate {
 
+/// What a Text widget shows, kept apart from the widget so it can be drawn later.
+struct TextStyle {
+    std::string text, font;
+    float fontSize = 0;
+    sg::Color color;
+    sg::TextAlign alignment = sg::TextAlign::Center;
+    bool bold = false;
+
+    static TextStyle Of(const sg::Text& widget);
+};
+
 /// Draws `text` wrapped to the rectangle `r` (pixels, y down), centred vertically, at
 /// `scale` pixels per reference unit.
-void DrawWrappedText(cairo_t* cr, const sg::Text& text, sg::Rect r, double scale);
+void DrawWrappedText(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale);
+/// The height in pixels that `text` wraps to in a rectangle of `r`'s width.
+int WrappedTextHeight(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale);
 
 /// Draws the icon of that name fitted inside `r`, keeping its proportions. Returns false when
 /// the build has no such icon.

@@ -5,12 +5,20 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
+#include "app/render/FramePieces.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 
+namespace sg {
+class FollowCamera;
+}
+
 namespace slidegate {
+
+class Level;
 
 class WorldRenderer {
   public:
@@ -19,10 +27,10 @@ class WorldRenderer {
     WorldRenderer(const WorldRenderer&) = delete;
     WorldRenderer& operator=(const WorldRenderer&) = delete;
 
-    /// Draws the running engine's world onto a screen of `screen` pixels: cairo's current
-    /// frame must be that screen's pixels, origin top left, y down. `now` (seconds) paces idle
-    /// motion.
-    void Draw(cairo_t* cr, sg::Vec2 screen, double now);
+    /// Adds the running engine's world, as drawn onto a screen of `screen` pixels, to `list`:
+    /// cairo's current frame must be that screen's pixels, origin top left, y down, and its
+    /// target an image. `now` (seconds) paces idle motion.
+    void Collect(cairo_t* cr, sg::Vec2 screen, double now, FramePieces& list);
 
   private:
     /// What the still layer was drawn for.
@@ -36,6 +44,9 @@ class WorldRenderer {
     cairo_surface_t* still_ = nullptr;
     StillKey stillKey_;
     sg::Ref<sg::Node> stillLevel_;
+    std::uint64_t stillVersion_ = 0;  ///< counts the still layer's redraws
+    sg::Ref<Level> level_;            ///< the board drawn last
+    sg::Ref<sg::FollowCamera> rig_;   ///< the camera's rig last seen leading it
 };
 
 }  // namespace slidegate

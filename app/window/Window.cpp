@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string_view>
 
 namespace slidegate {
 std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
@@ -35,6 +36,11 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
         error = SDL_GetError();
         return nullptr;
     }
+    // SDL's software renderer draws into the window's own surface, which keeps its pixels
+    // from one present to the next, so only the changed parts need copying.
+    SDL_RendererInfo info;
+    w->keepsPicture_ = SDL_GetRendererInfo(w->renderer_, &info) == 0 && info.name &&
+                       std::string_view(info.name) == "software";
     SDL_SetWindowMinimumSize(w->window_, 180, 320);
     w->UpdateSizes();
     return w;
@@ -97,6 +103,10 @@ Window::Events Window::Poll(InputFeeder& feeder) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         UpdateSizes();
                         events.resized = true;
+                        repaint_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        repaint_ = true;
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         minimised_ = true;
@@ -127,7 +137,7 @@ Window::Events Window::Poll(InputFeeder& feeder) {
     return events;
 }
 
-void Window::Present(const unsigned char* pixels, int stride) {
+void Window::Present(const unsigned char* pixels, int stride, const std::vector<Area>& changed) {
     if (!pixels) return;
     if (!texture_ || textureWidth_ != drawableWidth_ || textureHeight_ != drawableHeight_) {
         if (texture_) SDL_DestroyTexture(texture_);
@@ -135,12 +145,24 @@ void Window::Present(const unsigned char* pixels, int stride) {
                                      drawableWidth_, drawableHeight_);
         textureWidth_ = drawableWidth_;
         textureHeight_ = drawableHeight_;
+        repaint_ = true;
     }
     if (!texture_) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels, stride);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (repaint_ || !keepsPicture_) {
+        if (!repaint_ && changed.empty()) return;
+        SDL_UpdateTexture(texture_, nullptr, pixels, stride);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    } else {
+        if (changed.empty()) return;
+        for (const Area& a : changed) {
+            const SDL_Rect r{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0};
+            SDL_UpdateTexture(texture_, &r, pixels + r.y * stride + r.x * 4, stride);
+            SDL_RenderCopy(renderer_, texture_, &r, &r);
+        }
+    }
     SDL_RenderPresent(renderer_);
+    repaint_ = false;
 }
 
 WindowPlacement Window::Placement() const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/window/InputFeeder.h"
 #include "app/window/KeyInput.h"
@@ -43,8 +44,14 @@ class Window {
     int drawableHeight() const { return drawableHeight_; }
     bool minimised() const { return minimised_; }
 
-    /// Shows a picture of the drawable's size: rows of 32-bit 0xXXRRGGBB pixels.
-    void Present(const unsigned char* pixels, int stride);
+    /// A rectangle of the drawable's pixels: [x0, x1) by [y0, y1).
+    struct Area {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    /// Shows a picture of the drawable's size (rows of 32-bit 0xXXRRGGBB pixels) that differs
+    /// from the last one shown only inside `changed`. Nothing changed: nothing is shown, unless
+    /// the window lost its contents (uncovered or resized), when the whole picture is.
+    void Present(const unsigned char* pixels, int stride, const std::vector<Area>& changed);
     /// Where the window stands now (its size before full screen, when full screen).
     WindowPlacement Placement() const;
     /// Moves and sizes the window as saved; full screen covers the desktop.
@@ -64,6 +71,8 @@ class Window {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
+    bool repaint_ = true;        ///< the window needs the whole picture again
+    bool keepsPicture_ = false;  ///< the renderer's picture stays between presents
     int drawableWidth_ = 0, drawableHeight_ = 0;
     double pixelRatio_ = 1;
     Letterbox letterbox_;
