@@ -16,7 +16,9 @@ class LookKey {
     LookKey& Add(int v) { return Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(v))); }
     LookKey& Add(bool v) { return Add(static_cast<std::uint64_t>(v)); }
     LookKey& Add(std::string_view text);
-    LookKey& Add(const void* pointer) { return Add(reinterpret_cast<std::uintptr_t>(pointer)); }
+    LookKey& Add(const void* pointer) {
+        return Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer)));
+    }
     std::uint64_t value() const { return hash_; }
 
   private:
