@@ -120,7 +120,7 @@ LevelReport CheckLevel(const fs::path& file, std::unique_ptr<HeadlessPlay>& game
     report.solution = Solve(model);
     const Solution& s = report.solution;
     if (!s.solvable) {
-        report.problems.push_back("cannot be won: " + s.reason);
+        report.problems.push_back((s.gaveUp ? "not solved: " : "cannot be won: ") + s.reason);
         return report;
     }
     if (measure) report.difficulty = MeasureDifficulty(model);
@@ -205,6 +205,7 @@ int RunSolve(const SolveRequest& request) {
             out["solution"] = SwipeText(s.swipes);
         } else {
             out["reason"] = s.reason;
+            if (s.gaveUp) out["gaveUp"] = true;
         }
         out["positions"] = s.positions;
         out["seconds"] = Milliseconds(s.seconds);
@@ -224,7 +225,9 @@ int RunSolve(const SolveRequest& request) {
             std::cout << request.file.string() << ": " << s.par << " swipe"
                       << (s.par == 1 ? "" : "s") << ": " << SwipeText(s.swipes) << "\n";
         else
-            std::cout << request.file.string() << ": cannot be won: " << s.reason << "\n";
+            std::cout << request.file.string()
+                      << (s.gaveUp ? ": cannot tell whether it can be won: " : ": cannot be won: ")
+                      << s.reason << "\n";
         std::cout << s.positions << " positions explored in " << Seconds(s.seconds) << "\n";
         if (d.measured && s.solvable)
             std::cout << d.shortestSolutions << " shortest solution"
@@ -237,6 +240,7 @@ int RunSolve(const SolveRequest& request) {
                       << " swipes met whose outcome depends on timing, none used; the first "
                       << s.timingExample << "\n";
     }
+    if (s.gaveUp) return 3;
     if (!s.solvable) return 1;
     if (request.writePar && parse.level->par != s.par) {
         const std::string updated = WithPar(*text, s.par);

@@ -1,5 +1,5 @@
-// SolverBench.cpp: the solver's throughput on the heaviest shipped level and on a generated
-// 16x16 board with ten blocks, in positions a second.
+// SolverBench.cpp: the solver's throughput on the heaviest shipped level and on generated 16x16
+// and 32x32 boards of ten and fifteen blocks, in positions a second.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -27,33 +27,36 @@ slidegate::LevelFile ShippedLevel(int number) {
     return Parsed(text.str(), path);
 }
 
-/// A walled 16x16 board with a door on each side, a few stones, the swiped block and nine
-/// coloured blocks, placed the same way on every run.
-slidegate::LevelFile GeneratedBoard() {
+/// A walled `size` x `size` board with a door on each side, `stones` stones, the swiped block
+/// and `blocks` coloured blocks, placed the same way on every run.
+slidegate::LevelFile GeneratedBoard(int size, int stones, int blocks) {
     using slidegate::BoardPiece;
     using slidegate::BoardSymbol;
     const char floor = BoardSymbol(BoardPiece::Floor);
-    std::vector<std::string> rows(16, std::string(16, floor));
-    for (int i = 0; i < 16; ++i)
-        rows[0][i] = rows[15][i] = rows[i][0] = rows[i][15] = BoardSymbol(BoardPiece::Wall);
-    rows[0][7] = rows[15][9] = rows[6][0] = rows[10][15] = BoardSymbol(BoardPiece::Door);
+    const auto side = static_cast<size_t>(size);
+    std::vector<std::string> rows(side, std::string(side, floor));
+    for (size_t i = 0; i < side; ++i)
+        rows[0][i] = rows[side - 1][i] = rows[i][0] = rows[i][side - 1] =
+            BoardSymbol(BoardPiece::Wall);
+    rows[0][side / 2 - 1] = rows[side - 1][side / 2 + 1] = rows[side / 2 - 2][0] =
+        rows[side / 2 + 2][side - 1] = BoardSymbol(BoardPiece::Door);
     unsigned seed = 12345;
     auto place = [&](char piece) {
         for (;;) {
             seed = seed * 1103515245u + 12345u;
-            const int col = 1 + static_cast<int>((seed >> 16) % 14);
-            const int row = 1 + static_cast<int>((seed >> 8) % 14);
+            const auto col = 1 + (seed >> 16) % (side - 2);
+            const auto row = 1 + (seed >> 8) % (side - 2);
             if (rows[row][col] != floor) continue;
             rows[row][col] = piece;
             return;
         }
     };
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < stones; ++i)
         place(BoardSymbol(BoardPiece::Stone));
     place(BoardSymbol(BoardPiece::Player));
-    for (const char* skin :
-         {"red", "green", "blue", "yellow", "purple", "orange", "red", "green", "blue"})
-        place(slidegate::BlockSymbol(skin));
+    const char* skins[] = {"red", "green", "blue", "yellow", "purple", "orange"};
+    for (int i = 0; i < blocks; ++i)
+        place(slidegate::BlockSymbol(skins[i % 6]));
     std::string text = R"({"format":1,"timeCountDown":60,"board":[)";
     for (size_t i = 0; i < rows.size(); ++i)
         text += (i ? ",\"" : "\"") + rows[i] + "\"";
@@ -79,8 +82,13 @@ BENCHMARK(BM_SolveShippedLevel60)->Unit(benchmark::kMillisecond);
 
 // Capped, so one search stays well under a second; the rate is what is measured.
 void BM_SolveGenerated16x16(benchmark::State& state) {
-    Solve(state, GeneratedBoard(), 300'000);
+    Solve(state, GeneratedBoard(16, 12, 9), 300'000);
 }
 BENCHMARK(BM_SolveGenerated16x16)->Unit(benchmark::kMillisecond);
+
+void BM_SolveGenerated32x32(benchmark::State& state) {
+    Solve(state, GeneratedBoard(32, 50, 14), 300'000);
+}
+BENCHMARK(BM_SolveGenerated32x32)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -19,10 +19,10 @@ struct ModelPiece {
     /// Its place in the game's update order, which is also the order the headless runner
     /// reports pieces in: blocks and crates in reading order of their start cells, then the
     /// swiped blocks in reading order.
-    std::uint8_t id = 0;
+    std::uint16_t id = 0;
     bool colourless = false;     ///< a skin of "": doors and spikes are walls to it
-    std::int16_t cell = 0;       ///< row * cols + col
-    std::int16_t lastSand = -1;  ///< the sand cell it has recorded (`lastSand`), -1 for none
+    std::int32_t cell = 0;       ///< row * cols + col
+    std::int32_t lastSand = -1;  ///< the sand cell it has recorded (`lastSand`), -1 for none
 };
 
 /// The board once everything has stopped: the pieces still on it, ordered by id.
@@ -62,7 +62,7 @@ struct SwipeOutcome {
     int blocksLeft = 0;
     int steps = 0;          ///< one-cell moves of the longest chain, about 0.12 s each
     std::uint32_t met = 0;  ///< `Met` bits
-    std::string why;        ///< what happened, in a few words, for every result but Rest and Won
+    const char* why = "";   ///< what happened, in a few words, for every result but Rest and Won
 };
 
 /// What stands in one cell for the rules.
@@ -71,9 +71,9 @@ enum class CellType : std::uint8_t { Nothing, Floor, Wall, Door, Spike, Spring, 
 struct ModelCell {
     CellType type = CellType::Nothing;
     Direction facing = Direction::Right;  ///< where a spring sends a piece
-    std::int8_t lockDoor = -1;            ///< a lock door's index
-    std::int8_t button = -1;              ///< on a button: the index of the lock door it opens
-    std::int16_t sand = -1;               ///< on sand: the sand's index
+    std::int32_t lockDoor = -1;           ///< a lock door's index
+    std::int32_t button = -1;             ///< on a button: the index of the lock door it opens
+    std::int32_t sand = -1;               ///< on sand: the sand's index
     bool stone = false;                   ///< a wall drawn as a rock in the middle of the board
 };
 
@@ -97,23 +97,32 @@ class BoardModel {
     int BlockCount() const;
     int PlayerCount() const;
     bool HasDoor() const;
+    int LockDoorCount() const { return lockDoors_; }
+    int SandCount() const { return sands_; }
 
     /// Each lock door, in reading order: open, as it rests in `position` (a piece holds one of
     /// its buttons).
     std::vector<bool> OpenLockDoors(const ModelPosition& position) const;
 
-    /// Plays one swipe from a resting position.
+    /// Plays one swipe from a resting position (a `SwipeResolver` plays many without
+    /// allocating for each).
     SwipeOutcome Swipe(const ModelPosition& from, Direction direction) const;
 
     /// One cell on from `cell`, or -1 off the board.
-    int Step(int cell, Direction direction) const;
+    int Step(int cell, Direction direction) const {
+        return steps_[static_cast<size_t>(cell * 4 + static_cast<int>(direction))];
+    }
 
   private:
     int cols_ = 0, rows_ = 0;
     std::vector<ModelCell> cells_;
     int lockDoors_ = 0;
+    int sands_ = 0;
     bool customMoveTimes_ = false;  ///< some piece's moveDuration is not the default
     ModelPosition start_;
+    std::vector<std::int32_t> steps_;  ///< `Step` of every cell and direction
+
+    int StepByRowAndColumn(int cell, Direction direction) const;
 
     friend class SwipeResolver;
 };

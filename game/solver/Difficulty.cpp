@@ -7,8 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/solver/SwipeResolver.h"
+
 namespace slidegate {
 namespace {
+
+constexpr std::size_t kMaxBytes = std::size_t{512} << 20;  // for the positions kept
 
 constexpr std::array kSwipes = {Direction::Right, Direction::Up, Direction::Left, Direction::Down};
 
@@ -36,6 +40,11 @@ std::uint64_t SaturatingMul(std::uint64_t a, std::uint64_t b) {
 
 Difficulty MeasureDifficulty(const BoardModel& model, std::size_t maxPositions) {
     Difficulty out;
+    // Each position is kept whole with its key: boards of thousands of pieces measure fewer.
+    const std::size_t bytesPerPosition =
+        sizeof(Node) + 64 + model.Start().pieces.size() * (sizeof(ModelPiece) + 8);
+    maxPositions = std::min(maxPositions, kMaxBytes / bytesPerPosition);
+    SwipeResolver resolver(model);
     std::vector<Node> nodes;
     std::unordered_map<std::string, int> seen;
     nodes.push_back({model.Start(), 0, 1, 0, {}});
@@ -43,8 +52,9 @@ Difficulty MeasureDifficulty(const BoardModel& model, std::size_t maxPositions) 
     // The start's four swipes: -1 for a swipe that ends play without a win.
     std::array<int, kSwipes.size()> firstSwipes{};
     for (size_t at = 0; at < nodes.size(); ++at) {
+        resolver.From(nodes[at].position);
         for (size_t s = 0; s < kSwipes.size(); ++s) {
-            const SwipeOutcome outcome = model.Swipe(nodes[at].position, kSwipes[s]);
+            const SwipeOutcome& outcome = resolver.Run(kSwipes[s]);
             int reached = -1;
             if (outcome.result == SwipeResult::Won) {
                 ++nodes[at].wins;

@@ -21,8 +21,8 @@ struct Difficulty {
     std::size_t positions = 0;  ///< resting positions reachable from the start
 };
 
-/// Explores the whole graph of resting positions breadth first (up to `maxPositions`; past
-/// it, `measured` is false and only `positions` is set).
+/// Explores the whole graph of resting positions breadth first (up to `maxPositions`, fewer on
+/// boards of thousands of pieces; past it, `measured` is false and only `positions` is set).
 Difficulty MeasureDifficulty(const BoardModel& model, std::size_t maxPositions = 60'000);
 
 }  // namespace slidegate

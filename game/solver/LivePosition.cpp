@@ -33,7 +33,7 @@ ModelPosition LivePosition(const Level& level, const BoardModel& model) {
         const auto cell = level.CellOf(world);
         return cell[1] * model.cols() + cell[0];
     };
-    auto sandOf = [&](const sg::Ref<Sand>& sand) -> std::int16_t {
+    auto sandOf = [&](const sg::Ref<Sand>& sand) -> std::int32_t {
         if (!sand) return -1;
         return model.At(cellOf(sand->node()->position())).sand;
     };
@@ -43,7 +43,7 @@ ModelPosition LivePosition(const Level& level, const BoardModel& model) {
         const size_t id = index++;
         if (id >= start.size() || !node.activeInHierarchy()) return;
         ModelPiece piece = start[id];
-        piece.cell = static_cast<std::int16_t>(cellOf(node.position()));
+        piece.cell = cellOf(node.position());
         if (auto* player = node.GetComponent<GridMovement>())
             piece.lastSand = sandOf(player->lastSand);
         if (auto* block = node.GetComponent<Block>()) piece.lastSand = sandOf(block->lastSand);

@@ -6,140 +6,36 @@
 #include <chrono>
 #include <cstdint>
 
+#include "game/solver/PositionStore.h"
+#include "game/solver/SwipeResolver.h"
+
 namespace slidegate {
 namespace {
 
+static_assert(PositionStore::kStagingAreas >= 4);
+
 constexpr std::array kSwipes = {Direction::Right, Direction::Up, Direction::Left, Direction::Down};
 
-/// One piece of a stored position, in six bytes.
-struct PackedPiece {
-    std::int16_t cell = 0;
-    std::int16_t lastSand = -1;
-    std::uint8_t id = 0;
-    std::uint8_t kind = 0;  ///< the piece kind times two, plus one when colourless
-
-    /// What tells positions apart: everything but the id (pieces of one kind are
-    /// interchangeable), in the order `ModelPosition::Key` sorts them.
-    auto Rank() const { return std::array<int, 3>{kind, cell, lastSand}; }
+/// What the search needs of a swipe's outcome once the next swipe is played.
+struct Played {
+    SwipeResult result = SwipeResult::Rest;
+    int blocksLeft = 0;
+    const char* why = "";
+    bool staged = false;  ///< a new resting position, packed in the store's staging area
 };
 
-/// A stored position: its pieces, sorted by rank, in the shared piece store from `first`.
-struct Node {
-    std::uint32_t first = 0;
-    std::int32_t parent = -1;
-    std::uint16_t count = 0;
-    Direction swipe = Direction::Right;
-};
+/// "64 KB", "1024 MB".
+std::string Size(std::size_t bytes) {
+    return bytes >= std::size_t{1} << 20 ? std::to_string(bytes >> 20) + " MB"
+                                         : std::to_string(bytes >> 10) + " KB";
+}
 
-/// Every position met, packed one after the other, with an open-addressing set over them so
-/// a position met again is found without building a key for it.
-class PositionStore {
-  public:
-    /// Room for `positions` positions of at most `pieces` pieces is reserved at once (pieces
-    /// only ever leave the board): the store never moves, and pages it does not reach are
-    /// never touched.
-    PositionStore(std::size_t positions, std::size_t pieces) : slots_(1024, kEmpty) {
-        nodes_.reserve(positions);
-        pieces_.reserve(positions * pieces);
-    }
-
-    const Node& operator[](std::size_t index) const { return nodes_[index]; }
-    std::size_t size() const { return nodes_.size(); }
-
-    /// Adds `position` unless an equal one is stored; true when added.
-    bool Add(const ModelPosition& position, std::int32_t parent, Direction swipe) {
-        packed_.clear();
-        for (const ModelPiece& p : position.pieces)
-            packed_.push_back(
-                {p.cell, p.lastSand, p.id,
-                 static_cast<std::uint8_t>(static_cast<int>(p.kind) * 2 + (p.colourless ? 1 : 0))});
-        std::sort(packed_.begin(), packed_.end(),
-                  [](const PackedPiece& a, const PackedPiece& b) { return a.Rank() < b.Rank(); });
-        const std::uint64_t hash = Hash(packed_.data(), packed_.size());
-        const auto check = static_cast<std::uint32_t>(hash >> 32);
-        std::size_t slot = hash & (slots_.size() - 1);
-        for (; slots_[slot] != kEmpty; slot = (slot + 1) & (slots_.size() - 1))
-            if (static_cast<std::uint32_t>(slots_[slot]) == check &&
-                Equal(nodes_[slots_[slot] >> 32], packed_))
-                return false;
-        slots_[slot] = Slot(nodes_.size(), hash);
-        nodes_.push_back({static_cast<std::uint32_t>(pieces_.size()), parent,
-                          static_cast<std::uint16_t>(packed_.size()), swipe});
-        pieces_.insert(pieces_.end(), packed_.begin(), packed_.end());
-        if (nodes_.size() * 10 > slots_.size() * 7) Grow();
-        return true;
-    }
-
-    /// Rebuilds stored position `index` into `out`, its pieces back in id order.
-    void Unpack(std::size_t index, ModelPosition& out) const {
-        const Node& node = nodes_[index];
-        out.pieces.resize(node.count);
-        for (std::size_t i = 0; i < node.count; ++i) {
-            const PackedPiece& p = pieces_[node.first + i];
-            out.pieces[i] = {static_cast<PieceKind>(p.kind / 2), p.id, (p.kind & 1) != 0, p.cell,
-                             p.lastSand};
-        }
-        std::sort(out.pieces.begin(), out.pieces.end(),
-                  [](const ModelPiece& a, const ModelPiece& b) { return a.id < b.id; });
-    }
-
-    std::vector<Direction> PathTo(std::size_t index) const {
-        std::vector<Direction> path;
-        for (auto i = static_cast<std::int32_t>(index); nodes_[static_cast<size_t>(i)].parent >= 0;
-             i = nodes_[static_cast<size_t>(i)].parent)
-            path.push_back(nodes_[static_cast<size_t>(i)].swipe);
-        std::reverse(path.begin(), path.end());
-        return path;
-    }
-
-  private:
-    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
-
-    /// A slot holds a node's index and its hash's upper half, which rules out most unequal
-    /// positions without reading them.
-    static std::uint64_t Slot(std::size_t index, std::uint64_t hash) {
-        return static_cast<std::uint64_t>(index) << 32 | hash >> 32;
-    }
-
-    static std::uint64_t Hash(const PackedPiece* pieces, std::size_t count) {
-        std::uint64_t hash = 0x9e3779b97f4a7c15ull ^ count;
-        for (std::size_t i = 0; i < count; ++i) {
-            const PackedPiece& p = pieces[i];
-            const std::uint64_t word =
-                static_cast<std::uint64_t>(static_cast<std::uint16_t>(p.cell)) |
-                static_cast<std::uint64_t>(static_cast<std::uint16_t>(p.lastSand)) << 16 |
-                static_cast<std::uint64_t>(p.kind) << 32;
-            hash = (hash ^ word) * 0xff51afd7ed558ccdull;
-            hash ^= hash >> 32;
-        }
-        return hash;
-    }
-
-    bool Equal(const Node& node, const std::vector<PackedPiece>& packed) const {
-        if (node.count != packed.size()) return false;
-        for (std::size_t i = 0; i < packed.size(); ++i)
-            if (pieces_[node.first + i].Rank() != packed[i].Rank()) return false;
-        return true;
-    }
-
-    void Grow() {
-        std::vector<std::uint64_t> slots(slots_.size() * 2, kEmpty);
-        for (std::size_t index = 0; index < nodes_.size(); ++index) {
-            const Node& node = nodes_[index];
-            const std::uint64_t hash = Hash(&pieces_[node.first], node.count);
-            std::size_t slot = hash & (slots.size() - 1);
-            while (slots[slot] != kEmpty)
-                slot = (slot + 1) & (slots.size() - 1);
-            slots[slot] = Slot(index, hash);
-        }
-        slots_ = std::move(slots);
-    }
-
-    std::vector<Node> nodes_;
-    std::vector<PackedPiece> pieces_;
-    std::vector<std::uint64_t> slots_;  ///< `Slot` of a node, kEmpty for a free slot
-    std::vector<PackedPiece> packed_;   ///< the position being added
-};
+bool SamePieces(const ModelPosition& a, const ModelPosition& b) {
+    return std::equal(a.pieces.begin(), a.pieces.end(), b.pieces.begin(), b.pieces.end(),
+                      [](const ModelPiece& p, const ModelPiece& q) {
+                          return p.id == q.id && p.cell == q.cell && p.lastSand == q.lastSand;
+                      });
+}
 
 }  // namespace
 
@@ -195,10 +91,12 @@ Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
         return finish();
     }
 
-    PositionStore nodes(options.maxPositions, from.pieces.size());
-    nodes.Add(from, -1, Direction::Right);
+    PositionStore nodes(model, from, options.maxPositions, options.maxBytes);
+    nodes.Add(from, 0, Direction::Right);
+    SwipeResolver resolver(model);
     bool anyLeft = false;  // some swipe, somewhere, took a block out
-    int winner = -1;
+    std::size_t winner = 0;
+    bool won = false;
     Direction winningSwipe = Direction::Right;
     ModelPosition current;
     // Breadth first: the positions of one depth are stored together, the next depth after them.
@@ -209,10 +107,24 @@ Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
             ++depth;
             depthEnd = nodes.size();
         }
-        if (winner >= 0 && depth > winnerDepth) break;
+        if (won && depth > winnerDepth) break;
         nodes.Unpack(next, current);
-        for (Direction swipe : kSwipes) {
-            const SwipeOutcome outcome = model.Swipe(current, swipe);
+        // The four swipes are played first, each new resting position packed and its slot
+        // fetched, then taken in turn as if one at a time.
+        resolver.From(current);
+        std::array<Played, kSwipes.size()> played;
+        for (size_t k = 0; k < kSwipes.size(); ++k) {
+            const SwipeOutcome& outcome = resolver.Run(kSwipes[k]);
+            played[k] = {outcome.result, outcome.blocksLeft, outcome.why, false};
+            // Nothing moved: the position is the one swiped from, stored already.
+            if (outcome.result == SwipeResult::Rest && !SamePieces(outcome.position, current)) {
+                nodes.Stage(k, outcome.position);
+                played[k].staged = true;
+            }
+        }
+        for (size_t k = 0; k < kSwipes.size(); ++k) {
+            const Played& outcome = played[k];
+            const Direction swipe = kSwipes[k];
             if (outcome.blocksLeft < blocks) anyLeft = true;
             if (outcome.result == SwipeResult::TimingDependent) {
                 if (out.timingDependent++ == 0) {
@@ -224,26 +136,30 @@ Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
                 continue;
             }
             if (outcome.result == SwipeResult::Won) {
-                if (winner < 0) {
-                    winner = static_cast<int>(next);
+                if (!won) {
+                    won = true;
+                    winner = next;
                     winnerDepth = depth;
                     winningSwipe = swipe;
                 }
                 continue;
             }
-            if (outcome.result != SwipeResult::Rest || winner >= 0) continue;
-            if (!nodes.Add(outcome.position, static_cast<std::int32_t>(next), swipe)) continue;
-            if (nodes.size() >= options.maxPositions) {
+            if (!outcome.staged || won) continue;
+            if (!nodes.AddStaged(k, next, swipe)) continue;
+            if (nodes.size() >= std::min(options.maxPositions, nodes.capacity())) {
                 out.positions = nodes.size();
+                out.gaveUp = true;
                 out.reason = "gave up after " + std::to_string(nodes.size()) + " positions";
+                if (nodes.size() < options.maxPositions)
+                    out.reason += ", as many as fit in " + Size(options.maxBytes);
                 return finish();
             }
         }
     }
     out.positions = nodes.size();
-    if (winner >= 0) {
+    if (won) {
         out.solvable = true;
-        out.swipes = nodes.PathTo(static_cast<size_t>(winner));
+        out.swipes = nodes.PathTo(winner);
         out.swipes.push_back(winningSwipe);
         out.par = static_cast<int>(out.swipes.size());
     } else {

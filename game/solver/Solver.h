@@ -12,6 +12,8 @@ namespace slidegate {
 
 struct SolveOptions {
     std::size_t maxPositions = 3'000'000;  ///< give up past this many positions
+    /// ... or past as many as fit in this many bytes (boards with thousands of pieces)
+    std::size_t maxBytes = std::size_t{1} << 30;
 };
 
 struct Solution {
@@ -21,6 +23,8 @@ struct Solution {
     std::size_t positions = 0;      ///< distinct resting positions met
     double seconds = 0;
     std::string reason;  ///< why it cannot be won, when it cannot
+    /// The search stopped at its limit before it could tell (`reason` says where).
+    bool gaveUp = false;
     /// Swipes met within the search whose outcome depends on the game's timing; they are
     /// never part of a solution.
     std::size_t timingDependent = 0;

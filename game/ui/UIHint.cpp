@@ -97,14 +97,13 @@ void UIHint::Ask() {
     sg::Ref<UIHint> self(this);
     // The search reads only its own copies; the answer is handed back on the main thread.
     sdk::MainThread::RunInBackground([self, request, model, from]() -> std::function<void()> {
-        const SolveOptions options;
-        const Solution solution = SolveFrom(*model, from, options);
+        const Solution solution = SolveFrom(*model, from);
         std::optional<Direction> first;
         if (solution.solvable) first = solution.swipes.front();
         // A search that ran out of room proves nothing: the board may still be won.
-        const Stage verdict = solution.solvable                            ? Stage::Swipe
-                              : solution.positions >= options.maxPositions ? Stage::Unknown
-                                                                           : Stage::Lost;
+        const Stage verdict = solution.solvable ? Stage::Swipe
+                              : solution.gaveUp ? Stage::Unknown
+                                                : Stage::Lost;
         return [self, request, verdict, first] {
             if (self) self->Answer(request, verdict, first);
         };

@@ -19,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const slidegate::LevelParse parse = slidegate::ParseLevelFile(text, "fuzz.json");
     if (parse.level.has_value() == !parse.errors.empty()) __builtin_trap();
-    if (!parse.level || parse.level->cols * parse.level->rows > kMaxSolvedCells) return 0;
+    if (!parse.level) return 0;
+    // Every board the reader takes must make a model, however many cells, pieces and locks.
     const slidegate::BoardModel model(*parse.level);
+    if (parse.level->cols * parse.level->rows > kMaxSolvedCells) return 0;
     const slidegate::Solution solution = slidegate::Solve(model, {kMaxPositions});
     if (solution.solvable && static_cast<int>(solution.swipes.size()) != solution.par)
         __builtin_trap();

@@ -1,0 +1,75 @@
+// PositionStore.h: every resting position a search has met, each packed into a fixed number of
+// bytes, with an open-addressing set over them so a position met again is found at once.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "game/board/Direction.h"
+#include "game/solver/BoardModel.h"
+
+namespace slidegate {
+
+class PositionStore {
+  public:
+    /// Stores at most this many positions, whatever a search asks for.
+    static constexpr std::size_t kMaxPositions = (std::size_t{1} << 30) - 1;
+    /// Room for up to `positions` positions of the pieces of `from` (pieces only ever leave
+    /// the board), in at most `maxBytes`, is reserved at once: the store never moves, and
+    /// pages it does not reach are never touched.
+    PositionStore(const BoardModel& model, const ModelPosition& from, std::size_t positions,
+                  std::size_t maxBytes);
+
+    /// How many positions fit: the number asked for, or fewer when they would not fit in
+    /// `maxBytes`.
+    std::size_t capacity() const { return capacity_; }
+    std::size_t size() const { return links_.size(); }
+    /// Bytes one position takes: packed pieces and its link to the position before it.
+    std::size_t bytesPerPosition() const { return stride_ + sizeof(std::uint32_t); }
+
+    /// Adds `position`, reached by `swipe` from stored position `parent` (none for the first),
+    /// unless a position the rules cannot tell from it is stored; true when added. Must not be
+    /// called past `capacity()`.
+    bool Add(const ModelPosition& position, std::size_t parent, Direction swipe);
+
+    /// `Add` in two halves, so the memory the second reads is fetched while the caller plays
+    /// on: packs `position` into staging area `area` (below `kStagingAreas`) ...
+    void Stage(std::size_t area, const ModelPosition& position);
+    /// ... then adds what `area` holds, as `Add` does.
+    bool AddStaged(std::size_t area, std::size_t parent, Direction swipe);
+    static constexpr std::size_t kStagingAreas = 4;
+
+    /// Rebuilds stored position `index` into `out`, its pieces in update order.
+    void Unpack(std::size_t index, ModelPosition& out) const;
+
+    /// The swipes from the first position to stored position `index`.
+    std::vector<Direction> PathTo(std::size_t index) const;
+
+  private:
+    std::uint64_t Hash(const std::uint8_t* record) const;
+    std::uint8_t* Staged(std::size_t area);
+    /// The bits of `hash` a slot keeps above the index, to pass over most other positions
+    /// without reading them.
+    std::uint32_t Check(std::uint64_t hash) const;
+    bool SameKey(const std::uint8_t* a, const std::uint8_t* b) const;
+    void Grow();
+
+    int kindShift_ = 0, cellShift_ = 0;  ///< where a piece's kind and cell sit in its rank
+    int rankBits_ = 0, idBits_ = 0, countBits_ = 0;
+    std::size_t keyBytes_ = 0;  ///< the part of a record that tells positions apart
+    std::size_t stride_ = 0;    ///< a whole record: the key, then the pieces' ids
+    std::size_t capacity_ = 0;
+    int indexBits_ = 0;           ///< a slot's low bits: a position's index plus one
+    std::uint64_t tailMask_ = 0;  ///< the key's bytes in its last, partial word
+    std::vector<std::uint8_t>
+        records_;                       ///< `stride_` bytes a position, plus slack to read by words
+    std::vector<std::uint32_t> links_;  ///< each position's parent times four plus its swipe
+    std::vector<std::uint32_t> slots_;  ///< index plus one and `Check`, 0 when free
+    std::vector<std::uint64_t> sorted_;  ///< the position being added: rank and id of each piece
+    std::vector<std::uint8_t> staged_;   ///< positions being added, packed, with slack
+    std::array<std::uint64_t, kStagingAreas> hashes_{};  ///< their hashes
+};
+
+}  // namespace slidegate

@@ -1,0 +1,646 @@
+// SwipeResolver.cpp: one swipe resolved step by step.
+//
+// The steps follow the pieces' own code (game/board: GridMovement, Block, Devices). A step is
+// one probe of every sliding piece in update order, then the moves begun in it end together,
+// as one cell's move outlasts a physics step. The game's timing is followed where it decides
+// an outcome and reported as a race where it depends on when the steps fall.
+//
+// Only the pieces a swipe sets going are visited step by step, and a grid of who stands where
+// answers "what is in that cell", so a step costs the same on a board of ten pieces or
+// thousands.
+#include "game/solver/SwipeResolver.h"
+
+#include <algorithm>
+
+#include "game/board/SlideLimits.h"
+
+namespace slidegate {
+namespace {
+
+constexpr int kSwipeAttempts = 3;  // Moved events of one swipe, each may try again
+
+constexpr std::int32_t kFree = -1;
+constexpr std::int32_t kMany = -2;
+
+}  // namespace
+
+SwipeResolver::SwipeResolver(const BoardModel& model)
+    : m_(model), occupant_(model.cells_.size(), kFree) {}
+
+const SwipeOutcome& SwipeResolver::Run(const ModelPosition& from, Direction direction) {
+    From(from);
+    return Run(direction);
+}
+
+const SwipeOutcome& SwipeResolver::Run(Direction direction) {
+    Begin();
+    // The touch: every swiped block reads it, in update order, up to three times.
+    for (const std::uint32_t i : playerIds_) {
+        Mover& player = movers_[i];
+        player.dontMove = true;  // the touch began
+        for (int attempt = 0; attempt < kSwipeAttempts && !halted_; ++attempt) {
+            turns_ = 0;
+            const bool blocked = ProbePlayer(i, direction);
+            if (over_) return Finish();
+            if (blocked && player.dontMove) continue;  // refused; the next Moved tries again
+            player.autoMoving = true;
+            Involve(i);
+            player.direction = direction;
+            startAttempts_.push_back(attempt);
+            // Let through although blocked: it probes again at the next physics step,
+            // after the blocks have taken theirs.
+            if (blocked) secondProbe_ = true;
+            break;
+        }
+    }
+    for (step_ = 1;; ++step_) {
+        if (step_ > maxSteps_) {
+            End(SwipeResult::Endless, "a piece never comes to rest");
+            return Finish();
+        }
+        // The model lets every move last one step; the game's moves outlast several of its
+        // physics steps. So while something moves, only pieces moving in step with it may
+        // slide, unless only swiped blocks move and nothing is pushed (they move in step).
+        int active = 0, joining = 0, moving = 0;
+        bool onlyPlayers = true, cratesDue = false;
+        std::uint32_t last = 0;
+        for (const std::uint32_t i : involved_) {
+            const Mover& mover = movers_[i];
+            moving += mover.movedLastStep;
+            cratesDue = cratesDue || mover.crateStep >= 0;
+            if (!mover.onBoard || !mover.autoMoving || mover.leaving) continue;
+            ++active;
+            joining += !mover.movedLastStep;
+            onlyPlayers = onlyPlayers && mover.piece.kind == PieceKind::Player;
+            last = i;
+        }
+        if (active == 0 && !cratesDue) break;
+        const bool inStep = onlyPlayers && pushes_ == 0;
+        if (moving > 0 && (joining > 0 || moving > 1) && !inStep) {
+            Race("two pieces slide at the same time");
+            return Finish();
+        }
+        // One piece alone on the move, nothing else due: the common slide over plain floor.
+        if (active == 1 && !cratesDue && moving == movers_[last].movedLastStep && SlideOn(last))
+            continue;
+        // A piece set sliding by one probed before it in this step probes in this step too.
+        for (size_t at = 0; at < involved_.size();) {
+            const std::uint32_t i = involved_[at];
+            Mover& mover = movers_[i];
+            if (mover.onBoard && mover.autoMoving && !mover.leaving) {
+                turns_ = 0;
+                const bool blocked = mover.piece.kind == PieceKind::Player
+                                         ? ProbePlayer(i, mover.direction)
+                                         : ProbeBlock(i, mover.direction);
+                if (over_) return Finish();
+                if (blocked) {
+                    mover.autoMoving = false;
+                } else {
+                    mover.moveTo = m_.Step(mover.piece.cell, mover.direction);
+                    mover.moved = true;
+                }
+            }
+            at = static_cast<size_t>(std::upper_bound(involved_.begin(), involved_.end(), i) -
+                                     involved_.begin());
+        }
+        EndStep();
+        if (over_) return Finish();
+    }
+    return Finish();
+}
+
+void SwipeResolver::From(const ModelPosition& from) {
+    for (const Mover& mover : movers_)
+        if (mover.onBoard) occupant_[static_cast<size_t>(mover.piece.cell)] = kFree;
+    from_ = from.pieces;
+    movers_.resize(from_.size());
+    players_ = blocks_ = 0;
+    playerIds_.clear();
+    for (size_t i = 0; i < movers_.size(); ++i) {
+        const ModelPiece& piece = from_[i];
+        movers_[i] = Mover{};
+        movers_[i].piece = piece;
+        Place(i, piece.cell);
+        if (piece.kind == PieceKind::Block) ++blocks_;
+        if (piece.kind == PieceKind::Player) {
+            ++players_;
+            playerIds_.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    pristine_ = movers_;
+    const auto locks = static_cast<size_t>(m_.lockDoors_);
+    open_.assign(locks, 0);
+    if (locks > 0)
+        for (const ModelPiece& piece : from_)
+            if (const int lock = m_.At(piece.cell).button; lock >= 0)
+                open_[static_cast<size_t>(lock)] = 1;
+    involved_.clear();
+    maxSteps_ = 8 * static_cast<std::int64_t>(m_.cells_.size()) *
+                (static_cast<std::int64_t>(movers_.size()) + 1);
+}
+
+/// Puts back the position `From` set: only the swiped blocks and the pieces the last swipe
+/// set going can have changed.
+void SwipeResolver::Begin() {
+    auto lift = [this](std::uint32_t i) {
+        if (!movers_[i].onBoard) return;
+        Lift(i, movers_[i].piece.cell);
+        movers_[i].onBoard = false;
+    };
+    for (const std::uint32_t i : involved_)
+        lift(i);
+    for (const std::uint32_t i : playerIds_)
+        lift(i);
+    auto restore = [this](std::uint32_t i) {
+        movers_[i] = pristine_[i];
+        Place(i, movers_[i].piece.cell);
+    };
+    for (const std::uint32_t i : playerIds_)
+        restore(i);
+    for (const std::uint32_t i : involved_)
+        if (pristine_[i].piece.kind != PieceKind::Player) restore(i);
+    involved_.clear();
+    const auto locks = static_cast<size_t>(m_.lockDoors_);
+    probed_.assign(locks, 0);
+    changed_.assign(locks, 0);
+    startAttempts_.clear();
+    blocksLeft_ = blocks_;
+    pushes_ = turns_ = step_ = 0;
+    met_ = 0;
+    secondProbe_ = halted_ = won_ = over_ = false;
+    result_ = SwipeResult::Rest;
+    why_ = "";
+}
+
+/// The steps of a piece sliding alone while the cell ahead is plain floor, empty, with no sand
+/// or button on either cell: each probe finds the way clear and each move ends with its step.
+/// False, changing nothing, when even the first step needs the whole rules; `step_` is left at
+/// the last step taken.
+bool SwipeResolver::SlideOn(size_t i) {
+    Mover& mover = movers_[i];
+    for (bool slid = false;; slid = true) {
+        const int cell = mover.piece.cell;
+        const ModelCell& here = m_.At(cell);
+        const int next = m_.Step(cell, mover.direction);
+        const bool clear = here.button < 0 &&
+                           (here.sand < 0 || here.sand == mover.piece.lastSand) && next >= 0 &&
+                           occupant_[static_cast<size_t>(next)] == kFree;
+        const ModelCell* ahead = clear ? &m_.At(next) : nullptr;
+        if (!ahead || (ahead->type != CellType::Floor && ahead->type != CellType::Nothing) ||
+            ahead->sand >= 0 || ahead->button >= 0 || (slid && step_ >= maxSteps_))
+            return slid;
+        if (slid) ++step_;
+        Lift(i, cell);
+        mover.piece.cell = next;
+        Place(i, next);
+        mover.moved = true;
+        mover.movedLastStep = true;
+    }
+}
+
+void SwipeResolver::Involve(size_t i) {
+    if (movers_[i].involved) return;
+    movers_[i].involved = true;
+    const auto index = static_cast<std::uint32_t>(i);
+    involved_.insert(std::upper_bound(involved_.begin(), involved_.end(), index), index);
+}
+
+// What is where --------------------------------------------------------------------------
+
+void SwipeResolver::Place(size_t i, int cell) {
+    std::int32_t& here = occupant_[static_cast<size_t>(cell)];
+    here = here == kFree ? static_cast<std::int32_t>(i) : kMany;
+}
+
+void SwipeResolver::Lift(size_t i, int cell) {
+    std::int32_t& here = occupant_[static_cast<size_t>(cell)];
+    if (here != kMany) {
+        here = kFree;
+        return;
+    }
+    here = kFree;
+    for (size_t j = 0; j < movers_.size(); ++j)
+        if (j != i && movers_[j].onBoard && movers_[j].piece.cell == cell)
+            here = here == kFree ? static_cast<std::int32_t>(j) : kMany;
+}
+
+/// The first block or crate, in update order, on `cell`; -1 for none.
+int SwipeResolver::SolidAt(int cell) const {
+    const std::int32_t here = occupant_[static_cast<size_t>(cell)];
+    if (here == kFree) return -1;
+    if (here != kMany)
+        return movers_[static_cast<size_t>(here)].piece.kind == PieceKind::Player ? -1 : here;
+    for (size_t i = 0; i < movers_.size(); ++i)
+        if (movers_[i].onBoard && movers_[i].piece.kind != PieceKind::Player &&
+            movers_[i].piece.cell == cell)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool SwipeResolver::PlayerAt(int cell) const {
+    const std::int32_t here = occupant_[static_cast<size_t>(cell)];
+    if (here == kFree) return false;
+    if (here != kMany) return movers_[static_cast<size_t>(here)].piece.kind == PieceKind::Player;
+    return std::any_of(movers_.begin(), movers_.end(), [cell](const Mover& m) {
+        return m.onBoard && m.piece.kind == PieceKind::Player && m.piece.cell == cell;
+    });
+}
+
+bool SwipeResolver::LockOpen(int lock) {
+    probed_[static_cast<size_t>(lock)] = 1;
+    if (changed_[static_cast<size_t>(lock)]) Race("a lock door is met while it opens or closes");
+    return open_[static_cast<size_t>(lock)] != 0;
+}
+
+void SwipeResolver::ButtonChanged(int cell) {
+    const int lock = m_.At(cell).button;
+    if (lock < 0) return;
+    met_ |= kMetButton;
+    changed_[static_cast<size_t>(lock)] = 1;
+    if (probed_[static_cast<size_t>(lock)]) Race("a lock door is met while it opens or closes");
+}
+
+/// The first thing a probe from `i` meets half a cell ahead: the sand underfoot (unless it is
+/// the recorded one), then what fills the next cell, a piece before a device before the floor.
+SwipeResolver::Hit SwipeResolver::FirstHit(size_t i, Direction direction) {
+    const Mover& mover = movers_[i];
+    const int cell = mover.piece.cell;
+    const int sand = m_.At(cell).sand;
+    if (sand >= 0 && sand != mover.piece.lastSand) return {HitKind::Sand, cell};
+    const int next = m_.Step(cell, direction);
+    if (next < 0) return {};
+    if (const int solid = SolidAt(next); solid >= 0)
+        return {movers_[static_cast<size_t>(solid)].piece.kind == PieceKind::Crate ? HitKind::Crate
+                                                                                   : HitKind::Block,
+                next, static_cast<size_t>(solid)};
+    if (PlayerAt(next)) return {HitKind::Player, next};
+    const ModelCell& ahead = m_.At(next);
+    switch (ahead.type) {
+        case CellType::Wall:
+            if (ahead.stone) met_ |= kMetStone;
+            return {HitKind::Wall, next};
+        case CellType::Door:
+            return {HitKind::Door, next};
+        case CellType::Spike:
+            return {HitKind::Spike, next};
+        case CellType::Spring:
+            return {HitKind::Spring, next};
+        case CellType::LockDoor: {
+            const bool open = LockOpen(ahead.lockDoor);
+            return {open ? HitKind::Door : HitKind::Wall, next};
+        }
+        case CellType::Nothing:
+        case CellType::Floor:
+            break;
+    }
+    if (ahead.sand >= 0) return {HitKind::Sand, next};
+    return {};
+}
+
+/// Any door, or open lock door, in line from `cell` within the final push's reach.
+bool SwipeResolver::DoorInLine(int cell, Direction direction) {
+    for (int k = 0; k < kFinalPushReach; ++k) {
+        cell = m_.Step(cell, direction);
+        if (cell < 0) return false;
+        const ModelCell& c = m_.At(cell);
+        if (c.type == CellType::Door) return true;
+        if (c.type == CellType::LockDoor && LockOpen(c.lockDoor)) return true;
+    }
+    return false;
+}
+
+// The swiped block's probe (GridMovement) --------------------------------------------------
+
+bool SwipeResolver::ProbePlayer(size_t i, Direction direction) {
+    Mover& player = movers_[i];
+    const Hit hit = FirstHit(i, direction);
+    if (over_) return true;
+    switch (hit.kind) {
+        case HitKind::None: {
+            // Only pieces on the move have a cell they enter; off the board's edge every piece
+            // at rest counts as entering the cell "none" ahead.
+            const int next = m_.Step(player.piece.cell, direction);
+            return next < 0 ? PlayerMeetsEntering(i, next, movers_.size(), nullptr)
+                            : PlayerMeetsEntering(i, next, involved_.size(), involved_.data());
+        }
+        case HitKind::Block:
+            return PlayerPushesBlock(i, hit.piece, direction);
+        case HitKind::Crate:
+            if (Busy(hit.piece)) return true;  // its push is still to come: in the way
+            player.dontMove = false;
+            PushCrate(hit.piece, direction);
+            return true;
+        case HitKind::Spring: {
+            const Direction turn = m_.At(hit.cell).facing;
+            // The swiped block does not turn towards a crate right behind the spring; the look
+            // is a plain ray, which meets the sand underfoot first.
+            const int behind = m_.Step(player.piece.cell, turn);
+            const int solid = behind < 0 ? -1 : SolidAt(behind);
+            const bool crateAhead =
+                m_.At(player.piece.cell).sand < 0 && solid >= 0 &&
+                movers_[static_cast<size_t>(solid)].piece.kind == PieceKind::Crate;
+            if (crateAhead) {
+                player.dontMove = false;
+                return true;
+            }
+            player.direction = turn;
+            met_ |= kMetSpring;
+            if (++turns_ >= kMaxSpringTurns) return true;
+            return ProbePlayer(i, turn);
+        }
+        case HitKind::Spike:
+            return EnterSpike(i);
+        case HitKind::Door:
+            if (player.piece.colourless) return true;  // a wall to a piece without colour
+            Die("the swiped block went into a door");
+            return true;
+        case HitKind::Sand:
+            return StopOnSand(player, hit);
+        case HitKind::Player:
+            PlayersMeet();
+            player.dontMove = false;
+            return true;
+        case HitKind::Wall:
+            player.dontMove = false;
+            return true;
+    }
+    return true;
+}
+
+/// Whether a piece among `pieces` (every piece when null) is entering `next`, the cell ahead
+/// of swiped block `i`: a block is a race, another swiped block a meeting.
+bool SwipeResolver::PlayerMeetsEntering(size_t i, int next, size_t count,
+                                        const std::uint32_t* pieces) {
+    auto piece = [&](size_t k) { return pieces ? pieces[k] : k; };
+    for (size_t k = 0; k < count; ++k) {
+        const Mover& m = movers_[piece(k)];
+        if (m.onBoard && m.piece.kind == PieceKind::Block && m.moveTo == next) {
+            Race("a block is about to arrive in the cell ahead");
+            return true;
+        }
+    }
+    for (size_t k = 0; k < count; ++k) {
+        const Mover& m = movers_[piece(k)];
+        if (piece(k) != i && m.onBoard && m.piece.kind == PieceKind::Player && m.moveTo == next) {
+            PlayersMeet();
+            return true;  // another swiped block is entering it
+        }
+    }
+    return false;
+}
+
+bool SwipeResolver::PlayerPushesBlock(size_t i, size_t b, Direction direction) {
+    Mover& player = movers_[i];
+    if (Busy(b)) return true;  // already on the move: in the way, not pushed again
+    NotePush();
+    movers_[b].snapStep = step_;
+    // Made while the touch is read, the snap outlasts the touch.
+    if (step_ == 0) player.snapping = true;
+    if (blocksLeft_ <= 1 && DoorInLine(movers_[b].piece.cell, direction)) {
+        // The final push: input stops while the last block slides.
+        halted_ = true;
+        player.dontMove = false;
+        player.autoMoving = false;
+        SetSliding(b, direction);
+        return true;
+    }
+    player.dontMove = false;
+    SetSliding(b, direction);
+    return true;
+}
+
+// A pushed block's probe (Block) -------------------------------------------------------------
+
+bool SwipeResolver::ProbeBlock(size_t i, Direction direction) {
+    Mover& block = movers_[i];
+    const Hit hit = FirstHit(i, direction);
+    if (over_) return true;
+    switch (hit.kind) {
+        case HitKind::None:
+            return false;
+        case HitKind::Block:
+            if (Busy(hit.piece)) return true;
+            NotePush();
+            block.pushStep = step_;
+            movers_[hit.piece].snapStep = step_;
+            SetSliding(hit.piece, direction);
+            return true;
+        case HitKind::Crate:
+            if (Busy(hit.piece)) return true;
+            block.pushStep = step_;
+            PushCrate(hit.piece, direction);
+            return true;
+        case HitKind::Spring: {
+            const Direction turn = m_.At(hit.cell).facing;
+            block.direction = turn;
+            met_ |= kMetSpring;
+            if (++turns_ >= kMaxSpringTurns) return true;
+            return ProbeBlock(i, turn);
+        }
+        case HitKind::Spike:
+            return EnterSpike(i);
+        case HitKind::Door:
+            if (block.piece.colourless) return true;
+            if (m_.At(hit.cell).type == CellType::LockDoor) met_ |= kMetLockDoor;
+            block.leaving = true;
+            if (--blocksLeft_ == 0) won_ = true;
+            return true;
+        case HitKind::Sand:
+            return StopOnSand(block, hit);
+        case HitKind::Wall:
+        case HitKind::Player:
+            return true;
+    }
+    return true;
+}
+
+// Shared outcomes ------------------------------------------------------------------------
+
+/// Sand stops a piece on the sand cell it stands on and has not recorded, and records it;
+/// sand ahead lets it move on.
+bool SwipeResolver::StopOnSand(Mover& mover, const Hit& hit) {
+    if (hit.cell != mover.piece.cell) return false;
+    mover.piece.lastSand = m_.At(hit.cell).sand;
+    met_ |= kMetSand;
+    return true;
+}
+
+bool SwipeResolver::EnterSpike(size_t i) {
+    halted_ = true;  // the level stops at once
+    met_ |= kMetSpike;
+    if (movers_[i].piece.colourless) return true;
+    Die(movers_[i].piece.kind == PieceKind::Player ? "the swiped block hit a spike"
+                                                   : "a block hit a spike");
+    return true;
+}
+
+void SwipeResolver::SetSliding(size_t b, Direction direction) {
+    Mover& block = movers_[b];
+    if (block.moveTo >= 0) return;  // already moving: the push changes nothing
+    block.direction = direction;
+    block.autoMoving = true;
+    Involve(b);
+}
+
+/// A push acts on a piece only when it is not already on the move: not moving, not being
+/// snapped, not passing a push on, and for a crate no push of its own waiting or running. A
+/// snap made while the touch is read still runs at the first physics step; one made in a step
+/// ends with the moves begun in that step.
+bool SwipeResolver::Busy(size_t i) const {
+    const Mover& m = movers_[i];
+    if (m.piece.kind == PieceKind::Crate) return m.crateStep >= 0;
+    return m.moveTo >= 0 || m.pushStep == step_ || m.snapStep == step_ ||
+           (m.snapStep == 0 && step_ == 1);
+}
+
+/// Two swiped blocks meet; that depends on when each set off if they did not set off
+/// together.
+void SwipeResolver::PlayersMeet() {
+    if (startAttempts_.empty()) return;
+    const int first = startAttempts_.front();
+    if (std::any_of(startAttempts_.begin(), startAttempts_.end(),
+                    [first](int a) { return a != first; }))
+        Race("two swiped blocks that set off apart meet");
+}
+
+void SwipeResolver::NotePush() {
+    ++pushes_;
+    if (players_ > 1) Race("several swiped blocks and a push");
+    if (secondProbe_ && m_.customMoveTimes_) Race("a push with pieces of other move times");
+}
+
+void SwipeResolver::PushCrate(size_t crate, Direction direction) {
+    NotePush();
+    movers_[crate].crateStep = step_;
+    movers_[crate].crateDirection = direction;
+    Involve(crate);
+}
+
+/// A crate moves one cell one frame after its push, after the step that follows.
+void SwipeResolver::MoveCrate(size_t i) {
+    Mover& crate = movers_[i];
+    crate.crateStep = -1;
+    const int next = m_.Step(crate.piece.cell, crate.crateDirection);
+    if (next < 0) return;
+    const ModelCell& ahead = m_.At(next);
+    bool falls = ahead.type == CellType::Door;
+    if (ahead.type == CellType::LockDoor) {
+        if (!LockOpen(ahead.lockDoor)) return;
+        falls = true;
+    }
+    if (over_) return;
+    if (ahead.type == CellType::Wall || ahead.type == CellType::Spike ||
+        ahead.type == CellType::Spring || SolidAt(next) >= 0 || PlayerAt(next))
+        return;
+    met_ |= kMetCrate;
+    ButtonChanged(crate.piece.cell);
+    Lift(i, crate.piece.cell);
+    if (falls) {
+        crate.onBoard = false;  // dropped into the door, counting for nothing
+        return;
+    }
+    crate.piece.cell = next;
+    Place(i, next);
+    ButtonChanged(next);
+}
+
+/// The moves begun in this step end; blocks that went through a door are gone; crates pushed
+/// in an earlier step move.
+void SwipeResolver::EndStep() {
+    bool anyMoved = false;
+    for (size_t at = 0; at < involved_.size(); ++at) {
+        const std::uint32_t i = involved_[at];
+        Mover& mover = movers_[i];
+        mover.movedLastStep = mover.moveTo >= 0;
+        anyMoved = anyMoved || mover.movedLastStep;
+        if (!mover.onBoard) continue;
+        if (mover.leaving) {
+            Lift(i, mover.piece.cell);
+            mover.onBoard = false;
+            ButtonChanged(mover.piece.cell);
+        } else if (mover.moveTo >= 0) {
+            ButtonChanged(mover.piece.cell);
+            Lift(i, mover.piece.cell);
+            mover.piece.cell = mover.moveTo;
+            mover.moveTo = -1;
+            Place(i, mover.piece.cell);
+            ButtonChanged(mover.piece.cell);
+        }
+        if (over_) return;
+    }
+    if (won_) {
+        over_ = true;
+        return;
+    }
+    for (size_t at = 0; at < involved_.size(); ++at) {
+        const std::uint32_t i = involved_[at];
+        const Mover& mover = movers_[i];
+        if (!mover.onBoard || mover.crateStep < 0 || mover.crateStep >= step_) continue;
+        if (anyMoved) {
+            Race("a crate moves while another piece slides");
+            return;
+        }
+        MoveCrate(i);
+        if (over_) return;
+    }
+}
+
+void SwipeResolver::Die(const char* why) {
+    End(SwipeResult::Dead, why);
+}
+
+const SwipeOutcome& SwipeResolver::Race(const char* why) {
+    return End(SwipeResult::TimingDependent, why);
+}
+
+const SwipeOutcome& SwipeResolver::End(SwipeResult result, const char* why) {
+    if (!over_) {
+        over_ = true;
+        result_ = result;
+        why_ = why;
+    }
+    return out_;
+}
+
+const SwipeOutcome& SwipeResolver::Finish() {
+    out_.blocksLeft = blocksLeft_;
+    out_.steps = step_;
+    out_.met = met_;
+    out_.why = "";
+    if (over_ && result_ != SwipeResult::Rest) {
+        out_.result = result_;
+        out_.why = why_;
+        out_.position.pieces.clear();
+    } else {
+        out_.result = won_ ? SwipeResult::Won : SwipeResult::Rest;
+        if (!won_ && halted_) {
+            out_.result = SwipeResult::Stuck;
+            out_.why = "the final push did not take the last block out";
+        }
+        // The pieces no swipe touched rest where they were; the finger lifts: a swiped
+        // block that has not moved, and whose push's snap has ended, forgets its sand.
+        std::vector<ModelPiece>& pieces = out_.position.pieces;
+        pieces = from_;
+        bool anyGone = false;
+        auto update = [&](std::uint32_t i) {
+            const Mover& mover = movers_[i];
+            pieces[i] = mover.piece;
+            if (mover.piece.kind == PieceKind::Player && !mover.moved && !mover.snapping)
+                pieces[i].lastSand = -1;
+            anyGone = anyGone || !mover.onBoard;
+        };
+        for (const std::uint32_t i : involved_)
+            update(i);
+        for (const std::uint32_t i : playerIds_)
+            update(i);
+        if (anyGone) {
+            size_t kept = 0;
+            for (size_t i = 0; i < movers_.size(); ++i)
+                if (movers_[i].onBoard) pieces[kept++] = pieces[i];
+            pieces.resize(kept);
+        }
+    }
+    return out_;
+}
+
+}  // namespace slidegate
