@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/GameSession.h"
+#include "app/session/GameSession.h"
 #include "engine/core/Log.h"
 #include "game/board/LevelMananger.h"
 #include "game/frame/Game.h"

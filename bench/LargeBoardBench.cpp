@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/GameSession.h"
+#include "app/session/GameSession.h"
 #include "engine/core/Log.h"
 #include "game/board/GridMovement.h"
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <optional>
 
-#include "app/GameSession.h"
+#include "app/session/GameSession.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/GameSession.h"
 #include "app/render/FrameSurface.h"
+#include "app/session/GameSession.h"
 #include "engine/core/Log.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/SessionStore.h"
+#include "app/session/SessionStore.h"
 
 extern "C" {
 char* sg_store_get(const char* key);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/Snapshot.h"
+#include "app/headless/Snapshot.h"
 #include "app/render/AdPlacement.h"
 #include "engine/ui/UiLayout.h"
 #include "game/ui/GameUI.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/GameSession.h"
 #include "app/render/AdPlacement.h"
+#include "app/session/GameSession.h"
 #include "app/window/InputFeeder.h"
 #include "engine/audio/AudioBackend.h"
 #include "game/scenes/GameSetup.h"

@@ -10,7 +10,7 @@
 
 #include "RunSlidegate.h"
 
-#include "app/GameSession.h"
+#include "app/session/GameSession.h"
 #include "engine/core/Log.h"
 #include "engine/record/Fields.h"
 #include "game/ads/AdsManager.h"

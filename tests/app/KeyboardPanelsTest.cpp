@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
+#include "app/session/GameSession.h"
 #include "app/window/InputFeeder.h"
 #include "app/window/Window.h"
 #include "engine/ui/KeyFocus.h"

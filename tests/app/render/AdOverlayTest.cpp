@@ -8,10 +8,10 @@
 #include <cstring>
 #include <memory>
 
-#include "app/GameSession.h"
 #include "app/render/AdOverlay.h"
 #include "app/render/BannerOverlay.h"
 #include "app/render/FrameSurface.h"
+#include "app/session/GameSession.h"
 #include "engine/core/Log.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/SDKBridge.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
 #include "app/render/FrameSurface.h"
+#include "app/session/GameSession.h"
 #include "engine/core/Log.h"
 #include "game/ads/SDKBridge.h"
 #include "game/ui/GameUI.h"

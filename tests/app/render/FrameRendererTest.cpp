@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/GameSession.h"
 #include "app/render/FrameSurface.h"
 #include "app/render/Palette.h"
+#include "app/session/GameSession.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"

@@ -1,0 +1,211 @@
+// PlayCommand.cpp: the window's frame loop: events, one engine frame on the real clock, drawing,
+// then sleep until the next frame is due.
+#include "app/commands/PlayCommand.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/audio/SdlMixerBackend.h"
+#include "app/render/AdOverlay.h"
+#include "app/render/AdPlacement.h"
+#include "app/render/BannerOverlay.h"
+#include "app/render/FrameSurface.h"
+#include "app/session/GameSession.h"
+#include "app/session/InstallLayout.h"
+#include "app/window/FrameLimiter.h"
+#include "app/window/RedrawPacer.h"
+#include "app/window/Window.h"
+#include "app/window/WindowPlacement.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/ui/KeyFocus.h"
+#include "game/ads/SDKBridge.h"
+#include "game/board/LevelFile.h"
+#include "game/scenes/GameSetup.h"
+#include "sdk/App.h"
+
+namespace slidegate {
+namespace {
+
+constexpr int kFrameRate = 60;
+/// Doors' chevrons and blinks move this often a second: smooth to the eye, and a board at rest
+/// costs next to nothing to show.
+constexpr int kIdleRate = 15;
+
+sg::Vec2 ScreenOf(sg::Engine& engine) {
+    return {static_cast<float>(engine.screen().width), static_cast<float>(engine.screen().height)};
+}
+
+void SetScreen(sg::Engine& engine, const Letterbox& box) {
+    sg::ScreenState& screen = engine.screen();
+    screen.width = box.width;
+    screen.height = box.height;
+    screen.safeArea = {0, 0, static_cast<float>(box.width), static_cast<float>(box.height)};
+}
+
+/// A level file given on the command line is checked before any window opens: a broken one
+/// is reported as the loader reports it. Returns false when it cannot be played.
+bool LevelFilePlays(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::cerr << "slidegate play: cannot read " << file.string() << "\n";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const LevelParse parse = ParseLevelFile(text.str(), file.string());
+    for (const std::string& error : parse.errors)
+        std::cerr << error << "\n";
+    return parse.level.has_value();
+}
+
+/// The game's window, or nullptr, having said why, when there is no display.
+std::unique_ptr<Window> OpenWindow() {
+    std::string error;
+    auto window = Window::Open(540, 960, error);
+    if (!window)
+        std::cerr << "slidegate play: no display to open the window on (" << error
+                  << "); set DISPLAY, or run it under xvfb-run\n";
+    return window;
+}
+
+/// Draws the frame into `surface`, with the window's areas that changed in `changed`.
+void DrawChanges(FrameSurface& surface, Window& window, std::vector<Window::Area>& changed) {
+    changed.clear();
+    for (const PixelBox& box : surface.Draw(window.drawableWidth(), window.drawableHeight()))
+        changed.push_back({box.x0, box.y0, box.x1, box.y1});
+}
+
+}  // namespace
+
+int RunPlay(const PlayOptions& options) {
+    if (options.levelFile && !LevelFilePlays(*options.levelFile)) return 2;
+    auto window = OpenWindow();
+    if (!window) return 2;
+    SessionOptions session;
+    session.dataDir = options.dataDir;
+    session.assets = options.assets;
+    session.levelFile = options.levelFile;
+    session.virtualClock = false;
+    session.dev = options.dev;
+    // The window's adverts come from the shipped profile, in which every format fills.
+    session.adNetworkProfile = (options.assets.empty() ? DefaultAssetsDir() : options.assets) /
+                               "Config" / "AdNetwork.json";
+    session.screenWidth = window->letterbox().width;
+    session.screenHeight = window->letterbox().height;
+    // Sound goes to the device; a machine without one plays on silently.
+    SdlMixerBackend speakers;
+    if (speakers.Opened())
+        sg::Audio::SetBackend(&speakers);
+    else
+        std::cerr << "slidegate play: no sound device (" << speakers.Error()
+                  << "); playing silently\n";
+    GameSession game(session);
+    sg::Engine& engine = game.engine();
+    // The window comes back where the player left it, at its size, full screen or not.
+    const std::filesystem::path placementFile = game.dataDir() / "window.txt";
+    if (const auto placement = ReadWindowPlacement(placementFile)) {
+        window->Restore(*placement);
+        SetScreen(engine, window->letterbox());
+    }
+    const std::string scene = options.scene.empty() ? GameScenes::Start : options.scene;
+    if (!engine.HasScene(scene)) {
+        std::cerr << "slidegate play: no scene \"" << scene << "\" (scenes: " << GameScenes::Start
+                  << ", " << GameScenes::Game << ", " << GameScenes::AdsTest << ")\n";
+        return 2;
+    }
+    engine.LoadSceneNow(scene);
+
+    InputFeeder feeder;
+    FrameLimiter limiter(kFrameRate);
+    FrameSurface surface;
+    surface.SetIdleRate(kIdleRate);
+    std::vector<Window::Area> changed;
+    RedrawPacer pacer(kIdleRate);
+    bool paused = false;
+    bool onBanner = false;       // a press on the collapsible banner is held
+    bool closingAdvert = false;  // the press that closed an advert is held
+    for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
+        // Over a panel that takes them, the arrow keys move its focus and do not swipe.
+        feeder.SetKeysSwipe(!engine.GetSystem<sg::KeyFocus>().TakesArrows());
+        const Window::Events events = window->Poll(feeder);
+        if (events.quit) break;
+        if (events.resized) SetScreen(engine, window->letterbox());
+        if (events.paused && *events.paused != paused) {
+            paused = *events.paused;
+            engine.SendApplicationPause(paused);  // saves on the way out
+            if (!paused) limiter.Restart();
+        }
+        window->AllowScreenSaver(!engine.screen().neverSleep);
+        const int target = engine.screen().targetFrameRate;
+        limiter.SetRate(target > 0 && target < kFrameRate ? target : kFrameRate);
+        const double seconds = limiter.Wait();
+        if (events.devAdvert && options.dev)
+            SDKBridge::ShowAdsReward(
+                GamePlacement::GoldShop, [] { sg::Log::Info("Developer advert: reward earned"); },
+                nullptr);
+        // In the background the game stands still, as it would on a phone.
+        sg::InputFrame input;
+        if (!paused) {
+            input = feeder.NextFrame();
+            const sg::Vec2 screen = ScreenOf(engine);
+            engine.input().QueueFrame(
+                ThroughBanners(ThroughAdvert(input, screen, closingAdvert), screen, onBanner));
+            engine.Frame(seconds);
+        }
+        if (window->minimised()) continue;
+        // A picture at rest is looked at again only when idle motion moves on or input comes.
+        changed.clear();
+        if (pacer.Due(engine.time().unscaledTime, input,
+                      events.resized || events.paused.has_value())) {
+            DrawChanges(surface, *window, changed);
+            pacer.Drawn(!changed.empty());
+        }
+        window->Present(surface.pixels(), surface.stride(), changed);
+    }
+    if (!WriteWindowPlacement(placementFile, window->Placement()))
+        std::cerr << "slidegate play: the window's place could not be saved in "
+                  << placementFile.string() << "\n";
+    engine.Quit();
+    return 0;
+}
+
+int RunScriptInWindow(SimOptions sim, int holdFrames) {
+    auto window = OpenWindow();
+    if (!window) return 2;
+    InputFeeder feeder;  // the window's own input, which the script's run ignores
+    FrameLimiter limiter(kFrameRate);
+    FrameSurface surface;
+    std::vector<Window::Area> changed;
+    bool open = true;
+    // One frame shown at play speed; false once the window is closed.
+    auto show = [&] {
+        if (window->Poll(feeder).quit) return open = false;
+        feeder.NextFrame();
+        limiter.Wait();
+        if (!window->minimised()) {
+            DrawChanges(surface, *window, changed);
+            window->Present(surface.pixels(), surface.stride(), changed);
+        }
+        return true;
+    };
+    sim.afterFrame = show;
+    sim.afterRun = [&](GameSession&) {
+        for (int frame = 0; open && (holdFrames <= 0 || frame < holdFrames); ++frame)
+            show();
+        return 0;
+    };
+    const std::string script = sim.script;
+    const int status = RunSim(sim);
+    std::cerr << "slidegate play: " << script
+              << (status == 0   ? ": every expectation held\n"
+                  : status == 1 ? ": an expectation failed\n"
+                                : ": the script could not run\n");
+    return status;
+}
+
+}  // namespace slidegate

@@ -1,0 +1,23 @@
+// ShotCommand.cpp: runs the game as `sim` does, then draws its last frame into a PNG file.
+#include "app/commands/ShotCommand.h"
+
+#include <iostream>
+#include <string>
+
+#include "app/render/Png.h"
+
+namespace slidegate {
+
+int RunShot(ShotOptions options) {
+    const int width = options.width > 0 ? options.width : options.sim.session.screenWidth;
+    const int height = options.height > 0 ? options.height : options.sim.session.screenHeight;
+    options.sim.afterRun = [&](GameSession&) {
+        std::string error;
+        if (WriteFramePng(options.out, width, height, error)) return 0;
+        std::cerr << "slidegate shot: " << error << "\n";
+        return 2;
+    };
+    return RunSim(options.sim);
+}
+
+}  // namespace slidegate

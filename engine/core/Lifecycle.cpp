@@ -1,0 +1,169 @@
+// Lifecycle.cpp: components woken, enabled and disabled as their nodes come and go, and the
+// destroy queue run at the end of each frame.
+#include "engine/core/Engine.h"
+
+namespace sg {
+
+void Engine::Awaken(Node* root) {
+    root->Walk([this](Node& n) {
+        n.live_ = true;
+        for (auto& c : n.components_) {
+            Component* raw = c.get();
+            if (raw->phases_ & kPhaseFixedUpdate) fixedList_.emplace_back(raw);
+            if (raw->phases_ & kPhaseUpdate) updateList_.emplace_back(raw);
+            if (raw->phases_ & kPhaseLateUpdate) lateList_.emplace_back(raw);
+        }
+        return true;
+    });
+    if (root->activeInHierarchy()) Activate(root);
+}
+
+void Engine::AttachLive(Component* component) {
+    if (component->phases_ & kPhaseFixedUpdate) fixedList_.emplace_back(component);
+    if (component->phases_ & kPhaseUpdate) updateList_.emplace_back(component);
+    if (component->phases_ & kPhaseLateUpdate) lateList_.emplace_back(component);
+    if (component->node_->activeInHierarchy()) {
+        WakeComponent(component);
+        EnableComponent(component);
+    }
+}
+
+void Engine::WakeComponent(Component* component) {
+    if (component->awoken_ || component->destroyPending_) return;
+    component->awoken_ = true;
+    component->Awake();
+}
+
+void Engine::EnableComponent(Component* component) {
+    if (!component->enabled_ || component->enableCalled_ || component->destroyPending_) return;
+    if (!component->node_->activeInHierarchy()) return;
+    component->enableCalled_ = true;
+    component->OnEnable();
+    if (!component->started_) pendingStart_.emplace_back(component);
+}
+
+void Engine::DisableComponent(Component* component) {
+    if (!component->enableCalled_) return;
+    component->enableCalled_ = false;
+    component->OnDisable();
+}
+
+void Engine::Activate(Node* node) {
+    if (!node->activeInHierarchy() || node->destroyPending_) return;
+    // Parent first: each component wakes and is enabled, then the children follow.
+    for (size_t i = 0; i < node->components_.size(); ++i) {
+        Component* c = node->components_[i].get();
+        WakeComponent(c);
+        if (!node->activeInHierarchy()) return;  // a hook switched the node off
+        EnableComponent(c);
+    }
+    for (size_t i = 0; i < node->children_.size(); ++i) {
+        Node* child = node->children_[i].get();
+        if (child->activeSelf_) Activate(child);
+    }
+}
+
+void Engine::Deactivate(Node* node) {
+    for (size_t i = 0; i < node->components_.size(); ++i) {
+        Component* c = node->components_[i].get();
+        DisableComponent(c);
+        StopRoutinesOf(c);
+    }
+    for (size_t i = 0; i < node->children_.size(); ++i) {
+        Node* child = node->children_[i].get();
+        if (child->activeSelf_) Deactivate(child);
+    }
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!node_ || !node_->live_ || !node_->activeInHierarchy()) return;
+    Engine& engine = Engine::Current();
+    if (enabled) {
+        engine.WakeComponent(this);
+        engine.EnableComponent(this);
+    } else {
+        engine.DisableComponent(this);
+    }
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && node_ && node_->live_ && node_->activeInHierarchy() && !destroyPending_;
+}
+
+// ---- Destruction ----------------------------------------------------------------------
+
+void Destroy(Node* node) {
+    if (node) Engine::Current().QueueDestroy(node);
+}
+
+void Destroy(Component* component) {
+    if (component) Engine::Current().QueueDestroy(component);
+}
+
+void Engine::QueueDestroy(Node* node) {
+    if (node->destroyPending_) return;
+    node->destroyPending_ = true;
+    destroyNodes_.emplace_back(node);
+}
+
+void Engine::QueueDestroy(Component* component) {
+    if (component->destroyPending_) return;
+    destroyComponents_.emplace_back(component);
+}
+
+void Engine::DestroyComponentNow(Component* component) {
+    listsHoldGone_ = true;
+    DisableComponent(component);
+    StopRoutinesOf(component);
+    component->destroyPending_ = true;
+    if (component->awoken_) component->OnDestroy();
+}
+
+void Engine::DestroyNow(Node* node) {
+    listsHoldGone_ = true;
+    if (node->live_ && node->activeInHierarchy()) Deactivate(node);
+    // Children first, so a parent's destroy hook still sees nothing half gone above it.
+    std::vector<Node*> order;
+    node->Walk([&](Node& n) {
+        order.push_back(&n);
+        return true;
+    });
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Node* n = *it;
+        n->destroyPending_ = true;
+        for (size_t i = 0; i < n->components_.size(); ++i) {
+            Component* c = n->components_[i].get();
+            StopRoutinesOf(c);
+            if (c->awoken_ && !c->destroyPending_) {
+                c->destroyPending_ = true;
+                c->OnDestroy();
+            }
+            c->destroyPending_ = true;
+        }
+    }
+    node->DetachFromParent();  // the returned owner deletes the subtree here
+}
+
+void Engine::ProcessDestroyQueue() {
+    // Destroy hooks may ask for more destruction; keep going until nothing is left.
+    while (!destroyNodes_.empty() || !destroyComponents_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& ref : components) {
+            Component* c = ref.get();
+            if (!c || c->destroyPending_) continue;
+            DestroyComponentNow(c);
+            Node* owner = c->node_;
+            std::erase_if(owner->components_,
+                          [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        auto nodes = std::move(destroyNodes_);
+        destroyNodes_.clear();
+        for (auto& ref : nodes)
+            if (Node* n = ref.get()) DestroyNow(n);
+    }
+}
+
+}  // namespace sg
