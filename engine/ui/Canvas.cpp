@@ -1,6 +1,8 @@
-// Canvas.cpp: the scaler's factor, blended in log space so that width and height count alike.
+// Canvas.cpp: the scaler's factor; a blend is taken in log space so that width and height count
+// alike.
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sg {
@@ -9,9 +11,12 @@ float CanvasScaler::ScaleFactor(Vec2 screenPixels) const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenPixels.x <= 0 ||
         screenPixels.y <= 0)
         return 1;
-    const float byWidth = std::log2(screenPixels.x / referenceResolution.x);
-    const float byHeight = std::log2(screenPixels.y / referenceResolution.y);
-    return std::exp2(byWidth + (byHeight - byWidth) * matchWidthOrHeight);
+    const float byWidth = screenPixels.x / referenceResolution.x;
+    const float byHeight = screenPixels.y / referenceResolution.y;
+    if (screenMatchMode == "Expand") return std::min(byWidth, byHeight);
+    if (screenMatchMode == "Shrink") return std::max(byWidth, byHeight);
+    const float logWidth = std::log2(byWidth), logHeight = std::log2(byHeight);
+    return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
 }
 
 }  // namespace sg

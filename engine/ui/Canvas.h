@@ -1,6 +1,8 @@
 // Canvas.h: the root of an interface tree and the scaler that sets its reference resolution.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -18,16 +20,21 @@ class Canvas : public Component {
     }
 };
 
-/// Scales the interface so that `referenceResolution` fits the screen: 0 matches the width,
-/// 1 the height, values between blend the two.
+/// Scales the interface to the screen from its `referenceResolution`. In "MatchWidthOrHeight"
+/// mode `matchWidthOrHeight` 0 matches the width, 1 the height, values between blend the two;
+/// "Expand" keeps the whole reference resolution on screen (the smaller factor), so a layout
+/// made for one shape never runs off a taller or a wider screen; "Shrink" fills the screen with
+/// it (the larger factor).
 class CanvasScaler : public Component {
   public:
     Vec2 referenceResolution{1080, 1920};
+    std::string screenMatchMode = "MatchWidthOrHeight";
     float matchWidthOrHeight = 0.5f;
 
     template <class V>
     void Fields(V& v) {
         v("referenceResolution", referenceResolution);
+        v("screenMatchMode", screenMatchMode);
         v("matchWidthOrHeight", matchWidthOrHeight);
     }
 

@@ -99,6 +99,28 @@ TEST(CanvasScalerTest, BlendsWidthAndHeightMatches) {
     EXPECT_NEAR(1.f, scaler.ScaleFactor({2160, 960}), 1e-5f);  // 2x and 0.5x meet in the middle
 }
 
+TEST(CanvasScalerTest, ExpandKeepsTheWholeReferenceOnAnyShapeAndShrinkFillsIt) {
+    CanvasScaler scaler;
+    scaler.referenceResolution = {1080, 1920};
+    struct Case {
+        const char* mode;
+        Vec2 screen;
+        float factor;
+    };
+    for (const Case& c :
+         {Case{"Expand", {1170, 2532}, 1170 / 1080.f},  // a tall phone: by width
+          Case{"Expand", {1536, 2048}, 2048 / 1920.f},  // a tablet: by height
+          Case{"Expand", {540, 960}, 0.5f}, Case{"Shrink", {1170, 2532}, 2532 / 1920.f},
+          Case{"Shrink", {1536, 2048}, 1536 / 1080.f}}) {
+        scaler.screenMatchMode = c.mode;
+        EXPECT_NEAR(c.factor, scaler.ScaleFactor(c.screen), 1e-5f) << c.mode;
+        if (scaler.screenMatchMode == "Expand") {
+            EXPECT_LE(1080 * c.factor, c.screen.x + 1e-3f);
+            EXPECT_LE(1920 * c.factor, c.screen.y + 1e-3f);
+        }
+    }
+}
+
 struct LayoutTest : ::testing::Test {
     Engine engine{WallClock::Virtual(0)};
     Node* canvas = nullptr;
