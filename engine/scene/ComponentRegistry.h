@@ -9,6 +9,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/record/Fields.h"
+#include "engine/scene/FieldCopy.h"
 #include "engine/scene/TemplateReader.h"
 
 namespace sg {
@@ -16,6 +17,14 @@ namespace sg {
 class ComponentRegistry {
   public:
     using Factory = std::function<Component*(Node&, const Json& fields, TemplateContext&)>;
+    /// What copying a built component takes: a new one of its class on a node, then its
+    /// fields set from the original (references mapped onto the copied tree); and its fields
+    /// written out (references as node paths), to compare two built components.
+    struct Copier {
+        Component* (*add)(Node&);
+        void (*copyFields)(Component& to, Component& from, CopiedObjects& copied);
+        Json (*writeFields)(Component&);
+    };
 
     /// Registers T under its class name; its `Fields` (if any) are read from the template.
     template <class T>
@@ -31,9 +40,23 @@ class ComponentRegistry {
             }
             return component;
         });
+        AddCopier(std::string(TypeName<T>()),
+                  {[](Node& node) -> Component* { return node.AddComponent<T>(); },
+                   [](Component& to, Component& from, CopiedObjects& copied) {
+                       if constexpr (HasFields<T>::value)
+                           CopyFields(static_cast<T&>(to), static_cast<T&>(from), copied);
+                   },
+                   [](Component& component) -> Json {
+                       if constexpr (HasFields<T>::value)
+                           return WriteFields(static_cast<T&>(component));
+                       else
+                           return Json::object();
+                   }});
     }
     static void Add(std::string name, Factory factory);
     static const Factory* Find(std::string_view name);
+    static void AddCopier(std::string name, Copier copier);
+    static const Copier* FindCopier(std::string_view name);
 };
 
 }  // namespace sg

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Layers.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/NodeCopy.h"
 #include "engine/scene/TemplateReader.h"
 
 namespace sg {
@@ -111,7 +112,18 @@ std::vector<std::unique_ptr<Node>> NodeTemplate::BuildRoots(
 }
 
 void NodeTemplate::BuildInto(Scene& scene) const {
-    for (auto& root : BuildRoots(nullptr))
+    if (!built_) {
+        roots_ = BuildRoots(&errors_);
+        built_ = true;
+    }
+    for (const auto& error : errors_)
+        Log::Error(error);
+    std::vector<Node*> originals;
+    for (const auto& root : roots_)
+        originals.push_back(root.get());
+    auto copies = CopyTrees(originals);
+    std::vector<std::string> loggedAlready;
+    for (auto& root : copies ? std::move(*copies) : BuildRoots(&loggedAlready))
         scene.AddRoot(std::move(root));
 }
 

@@ -29,6 +29,8 @@ class NodeTemplate {
 
     /// Builds every root into `scene` (not yet live: they wake when the scene does). Errors
     /// (unknown components, bad fields, missing references) are logged; what can be built is.
+    /// The roots are built once and kept apart; each call adds a copy of them, as a scene
+    /// loaded again (a restart) costs far less copied than built from the JSON.
     void BuildInto(Scene& scene) const;
     /// Builds the first root as a detached node tree. Errors are logged, or handed to `errors`
     /// when it is given.
@@ -41,6 +43,10 @@ class NodeTemplate {
 
     Json json_;
     std::string source_;
+    // The roots as first built, never attached to a scene, and the errors of building them.
+    mutable bool built_ = false;
+    mutable std::vector<std::unique_ptr<Node>> roots_;
+    mutable std::vector<std::string> errors_;
 };
 
 }  // namespace sg

@@ -7,6 +7,7 @@
 #include "engine/asset/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/scene/NodeCopy.h"
 #include "engine/scene/NodeTemplate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,25 +23,6 @@ std::optional<std::filesystem::path> TemplateFile(std::string_view folder,
     return sg::Assets::ResolveFile(std::string(folder) + std::string(panelClass), {"json"});
 }
 
-/// A panel's template, read once for each version of its file: every level start and restart
-/// builds the same panels again, and reading a large template costs more than building it.
-const sg::NodeTemplate* ReadTemplate(const std::filesystem::path& file,
-                                     std::vector<std::string>& errors) {
-    struct Read {
-        std::filesystem::file_time_type written;
-        std::unique_ptr<sg::NodeTemplate> parsed;
-    };
-    static std::map<std::string, Read, std::less<>> read;
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(file, error);
-    Read& entry = read[file.string()];
-    if (!entry.parsed || error || entry.written != written) {
-        entry.parsed = sg::NodeTemplate::FromFile(file.string(), errors);
-        entry.written = written;
-    }
-    return entry.parsed.get();
-}
-
 /// Errors for every picture of the tree that the build's art does not hold.
 void CheckSprites(sg::Node& root, const std::string& source, std::vector<std::string>& errors) {
     root.Walk([&](sg::Node& node) {
@@ -51,6 +33,33 @@ void CheckSprites(sg::Node& root, const std::string& source, std::vector<std::st
                                  "no picture \"" + image->sprite + "\"");
         return true;
     });
+}
+
+/// A panel built from its template once for each version of its file and kept detached, with
+/// the errors of reading, building and checking it. Every level start and restart makes the
+/// same panels again: copying the built tree costs a fraction of reading and checking the
+/// template each time.
+struct PanelPrototype {
+    std::filesystem::file_time_type written;
+    bool read = false;
+    std::unique_ptr<sg::Node> tree;
+    std::vector<std::string> errors;
+};
+
+const PanelPrototype& Prototype(const std::filesystem::path& file) {
+    static std::map<std::string, PanelPrototype, std::less<>> prototypes;
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(file, error);
+    PanelPrototype& entry = prototypes[file.string()];
+    if (entry.read && !error && entry.written == written) return entry;
+    entry = PanelPrototype{};
+    entry.written = written;
+    const auto panelTemplate = sg::NodeTemplate::FromFile(file.string(), entry.errors);
+    if (!panelTemplate) return entry;  // not kept: read again on the next request
+    entry.read = true;
+    entry.tree = panelTemplate->BuildOne(&entry.errors);
+    if (entry.tree) CheckSprites(*entry.tree, file.string(), entry.errors);
+    return entry;
 }
 
 }  // namespace
@@ -86,18 +95,12 @@ UIElement* GameUI::Get(std::string_view panelClass) {
     if (auto it = Elements.find(panelClass); it != Elements.end()) return it->second;
     const auto file = TemplateFile(FolderPath, panelClass);
     if (!file) return nullptr;
-    std::vector<std::string> errors;
-    const sg::NodeTemplate* panelTemplate = ReadTemplate(*file, errors);
-    if (!panelTemplate) {
-        for (const auto& error : errors)
-            sg::Log::Error(error);
-        return nullptr;
-    }
-    auto built = panelTemplate->BuildOne();
-    if (!built) return nullptr;
-    CheckSprites(*built, file->string(), errors);
-    for (const auto& error : errors)
+    const PanelPrototype& prototype = Prototype(*file);
+    for (const auto& error : prototype.errors)
         sg::Log::Error(error);
+    if (!prototype.tree) return nullptr;
+    auto built = sg::CopyTree(*prototype.tree);
+    if (!built) return nullptr;
     sg::Node* copy = built.get();
     node()->AddChild(std::move(built));
     SetParent(copy, node());

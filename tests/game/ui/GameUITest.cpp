@@ -9,6 +9,8 @@
 
 #include "engine/asset/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/NodeCopy.h"
+#include "engine/scene/NodeTemplate.h"
 #include "game/audio/AudioManager.h"
 #include "game/frame/UserData.h"
 #include "game/scenes/GameSetup.h"
@@ -102,6 +104,32 @@ struct GameUITest : frametest::FrameFixture {
         return panel;
     }
 };
+
+/// A node tree as JSON: each node's own state, its components with their fields (references
+/// as node paths), its children.
+sg::Json Describe(sg::Node& node) {
+    const auto vec = [](sg::Vec3 v) { return sg::Json::array({v.x, v.y, v.z}); };
+    sg::Json components = sg::Json::array();
+    for (const auto& component : node.components()) {
+        const auto* copier = sg::ComponentRegistry::FindCopier(component->ClassName());
+        components.push_back({{"class", component->ClassName()},
+                              {"enabled", component->enabled()},
+                              {"fields", copier ? copier->writeFields(*component) : sg::Json()}});
+    }
+    sg::Json children = sg::Json::array();
+    for (const auto& child : node.children())
+        children.push_back(Describe(*child));
+    return {{"name", node.name},
+            {"tag", node.tag},
+            {"layer", node.layer()},
+            {"activeSelf", node.activeSelf()},
+            {"activeInHierarchy", node.activeInHierarchy()},
+            {"position", vec(node.localPosition())},
+            {"scale", vec(node.localScale())},
+            {"rotation", vec(node.localEulerAngles())},
+            {"components", std::move(components)},
+            {"children", std::move(children)}};
+}
 
 }  // namespace
 
@@ -209,6 +237,50 @@ TEST_F(GameUITest, EveryShippedTemplateBuildsCleanly) {
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+TEST_F(GameUITest, ACopiedPanelStartsExactlyAsAFreshlyBuiltOne) {
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(sg::Assets::Root() / "GameUI")) {
+        std::vector<std::string> errors;
+        const auto panelTemplate = sg::NodeTemplate::FromFile(entry.path().string(), errors);
+        ASSERT_TRUE(panelTemplate) << entry.path();
+        auto fresh = panelTemplate->BuildOne(&errors);
+        auto original = panelTemplate->BuildOne(&errors);
+        ASSERT_TRUE(fresh && original) << entry.path();
+        auto copy = sg::CopyTree(*original);
+        ASSERT_TRUE(copy) << entry.path();
+        // A reference of the copy left pointing into the original now reads empty.
+        original.reset();
+        EXPECT_EQ(Describe(*copy), Describe(*fresh)) << entry.path();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(GameUITest, APanelIsMadeAnewFromItsTemplateOnceTheFileChanges) {
+    Template("Kinds", R"({"name":"Kinds","components":{"Kinds":{"holder":"Kinds/Holder",)"
+                      R"("price":5,"txt":"Kinds/Holder/Txt"}},"children":[{"name":"Holder",)"
+                      R"("active":false,"children":[{"name":"Txt","components":{"Text":{}}}]}]})");
+    sg::ComponentRegistry::Register<Kinds>();
+    auto* first = ui->Get<Kinds>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->price, 5);
+    ASSERT_TRUE(first->txt);
+    // The reference names the panel's own text, not one of a kept copy.
+    EXPECT_EQ(first->txt->node()->parent()->parent(), first->node());
+    ui->Unregister(first);
+    sg::Destroy(first->node());
+    Frames(1);
+    const auto file = dir / "Kinds.json";
+    const auto before = std::filesystem::last_write_time(file);
+    Template("Kinds", R"({"name":"Kinds","components":{"Kinds":{"holder":"Kinds/Holder",)"
+                      R"("price":7}},"children":[{"name":"Holder","active":false}]})");
+    std::filesystem::last_write_time(file, before + std::chrono::seconds(1));
+    auto* second = ui->Get<Kinds>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->price, 7);
+    EXPECT_FALSE(second->txt);
 }
 
 TEST_F(GameUITest, TheSettingsPanelAppliesTheRecordsSwitchesAsItOpens) {
