@@ -1,18 +1,15 @@
-// WebScene.cpp: pieces in their cells, coloured by kind and skin, every laid-out widget, then
-// the overlays the window draws.
+// WebScene.cpp: pieces in their cells, coloured by kind and skin, the interface as the window
+// draws it, then the overlays.
 #include "web/WebScene.h"
 
 #include <algorithm>
 
+#include "app/render/InterfaceDrawing.h"
 #include "app/render/Overlays.h"
 #include "app/render/Palette.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiLayout.h"
 #include "game/board/Level.h"
 #include "game/board/LevelFile.h"
 #include "game/board/Piece.h"
@@ -107,45 +104,12 @@ void PaintBoard(DrawList& list, sg::Vec2 screen) {
     }
 }
 
-bool IsHeld(const sg::Node& node) {
-    for (const sg::Node* n = &node; n; n = n->parent())
-        if (const auto* button = n->GetComponent<sg::Button>(); button && button->held) return true;
-    return false;
-}
-
+/// The interface's pieces as the window draws them. The page repaints the whole frame, so no
+/// piece's reach is needed and texts are not measured.
 void PaintInterface(DrawList& list, sg::Vec2 screen) {
-    for (const sg::UiItem& item : sg::LayOutInterface(screen)) {
-        const sg::Rect r{item.rect.x, screen.y - item.rect.y - item.rect.height, item.rect.width,
-                         item.rect.height};
-        const bool held = IsHeld(*item.node);
-        for (auto* image : item.node->GetComponents<sg::Image>()) {
-            if (!image->enabled()) continue;
-            const double fill = image->ClampedFill();
-            if (fill <= 0) continue;
-            sg::Rect shown = r;
-            if (fill < 1) {
-                if (image->fillMethod == sg::FillMethod::Horizontal)
-                    shown.width *= static_cast<float>(fill);
-                else {
-                    shown.y += shown.height * static_cast<float>(1 - fill);
-                    shown.height *= static_cast<float>(fill);
-                }
-            }
-            sg::Color color = image->color;
-            if (held) color = {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, color.a};
-            if (color.a > 0) Fill(list, shown, image->cornerRadius * item.scale, color);
-            if (!image->sprite.empty()) {
-                // An icon on a coloured card keeps a margin; a bare icon fills its rectangle.
-                const float margin = image->color.a > 0 ? std::min(r.width, r.height) * 0.16f : 0;
-                list.Icon(image->sprite, {shown.x + margin, shown.y + margin,
-                                          shown.width - 2 * margin, shown.height - 2 * margin});
-            }
-        }
-        for (auto* text : item.node->GetComponents<sg::Text>())
-            if (text->enabled() && !text->text.empty())
-                list.WrappedText(text->text, r, text->fontSize * item.scale, text->bold,
-                                 text->alignment, text->color, text->font);
-    }
+    ForEachInterfacePiece(
+        screen, [](const TextStyle&, sg::Rect, double) { return 0; },
+        [&](InterfacePiece& piece) { list.Append(piece.drawing); });
 }
 
 }  // namespace

@@ -203,10 +203,10 @@ mergeInto(LibraryManager.library, {
         }
         case 16: {  // text wrapped into a box, its lines centred on the box's middle
           var bx = F[n], by = F[n + 1], bw = F[n + 2], bh = F[n + 3];
-          var tsize = F[n + 4], align = F[n + 6];
+          var tsize = F[n + 4] * F[n + 5], align = F[n + 7];
           ctx.save();
-          ctx.fillStyle = rgba(n + 7);
-          ctx.font = fontOf(tsize, F[n + 5], texts[s + 1] || 'DejaVu Sans');
+          ctx.fillStyle = rgba(n + 8);
+          ctx.font = fontOf(tsize, F[n + 6], texts[s + 1] || 'DejaVu Sans');
           ctx.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
           ctx.textBaseline = 'middle';
           var lines = [];
@@ -224,7 +224,7 @@ mergeInto(LibraryManager.library, {
           var tx = align === 0 ? bx : align === 2 ? bx + bw : bx + bw / 2;
           for (var l = 0; l < lines.length; ++l) ctx.fillText(lines[l], tx, top + l * lead);
           ctx.restore();
-          n += 11; s += 2; break;
+          n += 12; s += 2; break;
         }
         case 17: {  // an icon: a square as large as fits, centred in its box
           var icons = Module.sgIcons || (Module.sgIcons = {});
@@ -239,6 +239,7 @@ mergeInto(LibraryManager.library, {
             ctx.drawImage(icons[name], ix + (iw - side) / 2, iy + (ih - side) / 2, side, side);
           n += 4; s += 1; break;
         }
+        case 18: ctx.clip(); ctx.beginPath(); break;
       }
     }
     ctx.restore();

@@ -80,14 +80,14 @@ void Replay(cairo_t* cr, const DrawList& list) {
                 run.text = *text++;
                 run.font = *text++;
                 run.fontSize = static_cast<float>(n[4]);
-                run.bold = n[5] != 0;
-                run.alignment = static_cast<sg::TextAlign>(n[6]);
-                run.color = color(n + 7);
+                run.bold = n[6] != 0;
+                run.alignment = static_cast<sg::TextAlign>(n[7]);
+                run.color = color(n + 8);
                 DrawWrappedText(cr, run,
                                 {static_cast<float>(n[0]), static_cast<float>(n[1]),
                                  static_cast<float>(n[2]), static_cast<float>(n[3])},
-                                1);
-                n += 11;
+                                n[5]);
+                n += 12;
                 break;
             }
             case Op::Icon:
@@ -95,6 +95,9 @@ void Replay(cairo_t* cr, const DrawList& list) {
                          {static_cast<float>(n[0]), static_cast<float>(n[1]),
                           static_cast<float>(n[2]), static_cast<float>(n[3])});
                 n += 4;
+                break;
+            case Op::Clip:
+                cairo_clip(cr);
                 break;
         }
     }

@@ -14,11 +14,6 @@ void SetColor(cairo_t* cr, sg::Color c) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
-sg::Color Shade(sg::Color c, float amount) {
-    const sg::Color towards = amount >= 0 ? sg::Color{1, 1, 1, c.a} : sg::Color{0, 0, 0, c.a};
-    return sg::Color::Lerp(c, towards, amount >= 0 ? amount : -amount);
-}
-
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     constexpr double kQuarter = std::numbers::pi / 2;
     if (r > w / 2) r = w / 2;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/render/DrawList.h"
+#include "app/render/Palette.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Color.h"
 
@@ -25,8 +26,6 @@ class Saved {
 };
 
 void SetColor(cairo_t* cr, sg::Color color);
-/// Same colour, `amount` (0 to 1) of the way to white (positive) or black (negative).
-sg::Color Shade(sg::Color color, float amount);
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 /// A rounded square of side `size` centred on the origin.

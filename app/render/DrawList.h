@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/render/TextStyle.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Color.h"
-#include "engine/ui/Text.h"
 
 namespace slidegate {
 
@@ -37,8 +37,10 @@ class DrawList {
         Stroke,            // the path stroked, then forgotten
         PaintWithAlpha,    // alpha: the whole clip painted with the current colour
         Text,              // x, y, size, bold, anchor; one text: a line with its middle at y
-        WrappedText,       // x, y, w, h, size, bold, align, rgba; text, font: wrapped in a box
+        WrappedText,       // x, y, w, h, size, scale, bold, align, rgba; text, font: wrapped
+                           // in a box, at size times scale pixels
         Icon,              // x, y, w, h; name: an interface icon, as large a square as fits
+        Clip,              // no numbers: drawing is kept inside the path, which is forgotten
     };
 
     void Save() { Add(Op::Save, {}); }
@@ -63,10 +65,13 @@ class DrawList {
     void PaintWithAlpha(double alpha) { Add(Op::PaintWithAlpha, {alpha}); }
     /// One line of text in DejaVu Sans in the current colour, its capitals' middle at `y`.
     void Text(std::string_view text, double x, double y, double size, bool bold, TextAnchor anchor);
-    /// Text wrapped into the box in its own colour and font (empty: the body face).
-    void WrappedText(std::string_view text, sg::Rect box, double size, bool bold,
-                     sg::TextAlign align, sg::Color color, std::string_view font);
+    /// Text wrapped into the box in its own colour and font (empty: the body face), at `scale`
+    /// pixels per unit of its size, its lines centred on the box's middle.
+    void WrappedText(const TextStyle& text, sg::Rect box, double scale);
     void Icon(std::string_view name, sg::Rect box);
+    void Clip() { Add(Op::Clip, {}); }
+    /// Adds every command of `other` after these.
+    void Append(const DrawList& other);
 
     const std::vector<Op>& ops() const { return ops_; }
     const std::vector<double>& numbers() const { return numbers_; }
