@@ -8,7 +8,6 @@
 
 #include "app/render/DrawList.h"
 #include "app/render/Palette.h"
-#include "engine/core/Node.h"
 #include "engine/ui/Color.h"
 
 namespace slidegate {
@@ -28,13 +27,10 @@ class Saved {
 void SetColor(cairo_t* cr, sg::Color color);
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
-/// A rounded square of side `size` centred on the origin.
-void RoundedSquare(cairo_t* cr, double size, double radius);
 void Circle(cairo_t* cr, double x, double y, double radius);
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry);
 
-/// Appends the node's world transform, so that drawing happens in its local units.
-void ApplyNodeFrame(cairo_t* cr, const sg::Node& node);
+/// Appends a frame's matrix to cairo's.
+void Transform(cairo_t* cr, const DrawList::Matrix& m);
 
 /// A vertical gradient from `top` (at y0) to `bottom` (at y1), as the current source.
 void VerticalGradient(cairo_t* cr, double y0, double y1, sg::Color top, sg::Color bottom);

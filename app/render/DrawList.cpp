@@ -28,6 +28,53 @@ void DrawList::Icon(std::string_view name, sg::Rect box) {
     texts_.emplace_back(name);
 }
 
+void DrawList::AddStops(std::span<const Stop> stops) {
+    numbers_.push_back(static_cast<double>(stops.size()));
+    for (const Stop& stop : stops)
+        numbers_.insert(numbers_.end(), {stop.offset, stop.r, stop.g, stop.b, stop.a});
+}
+
+void DrawList::Dash(std::span<const double> lengths, double offset) {
+    Add(Op::Dash, {offset, static_cast<double>(lengths.size())});
+    numbers_.insert(numbers_.end(), lengths.begin(), lengths.end());
+}
+
+void DrawList::LinearGradient(double x0, double y0, double x1, double y1,
+                              std::span<const Stop> stops) {
+    Add(Op::LinearGradient, {x0, y0, x1, y1});
+    AddStops(stops);
+}
+
+void DrawList::RadialGradient(double x0, double y0, double r0, double x1, double y1, double r1,
+                              std::span<const Stop> stops) {
+    Add(Op::RadialGradient, {x0, y0, r0, x1, y1, r1});
+    AddStops(stops);
+}
+
+void DrawList::Sprite(std::uint64_t version, const DrawList& picture) {
+    Add(Op::Sprite,
+        {static_cast<double>(version), static_cast<double>(picture.ops_.size()),
+         static_cast<double>(picture.numbers_.size()), static_cast<double>(picture.texts_.size())});
+    Append(picture);
+}
+
+void DrawList::Ellipse(double x, double y, double rx, double ry) {
+    if (rx <= 0 || ry <= 0) return;
+    Save();
+    Translate(x, y);
+    Scale(rx, ry);
+    Circle(0, 0, 1);
+    Restore();
+}
+
+void DrawList::StrokeWith(double width, sg::Color color) {
+    SetLineWidth(width);
+    RoundCaps();
+    RoundJoins();
+    SetColor(color);
+    Stroke();
+}
+
 void DrawList::Append(const DrawList& other) {
     ops_.insert(ops_.end(), other.ops_.begin(), other.ops_.end());
     numbers_.insert(numbers_.end(), other.numbers_.begin(), other.numbers_.end());

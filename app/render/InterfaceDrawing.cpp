@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "app/render/Character.h"
 #include "app/render/LookKey.h"
 #include "app/render/Palette.h"
 #include "engine/ui/Button.h"
@@ -86,6 +87,16 @@ void DrawImage(DrawList& list, const ImageStyle& image, sg::Rect r, bool held) {
     list.Restore();
 }
 
+/// A skeleton on an interface node is the game's character, as big as its rectangle allows.
+void DrawSkeleton(DrawList& d, const CharacterLook& look, float lift, sg::Rect r) {
+    const double size = std::min(r.width, r.height);
+
+    DrawList::Kept kept(d);
+    d.Translate(r.x + r.width / 2, r.y + r.height / 2 - lift * size);
+    d.Scale(size, -size);  // characters are drawn y up
+    DrawCharacter(d, look);
+}
+
 /// The line where an image's fill ends, as a rectangle with no width (horizontal fill) or no
 /// height (vertical): all of the image that moves when only its fill amount changes.
 sg::Rect FillEdge(const ImageStyle& image, sg::Rect r) {
@@ -125,7 +136,6 @@ void ForEachInterfacePiece(sg::Vec2 screen, const TextHeight& height,
             piece = InterfacePiece{};
             piece.id = LookKey().Add(item.node).Add(++part).value();
             piece.reach = reach;
-            piece.box = drawn;
         };
         // Where and how held it is drawn is part of every piece's look.
         const auto finish = [&](LookKey look) {
@@ -152,13 +162,15 @@ void ForEachInterfacePiece(sg::Vec2 screen, const TextHeight& height,
             }
         for (auto* skeleton : item.node->GetComponents<sg::SkeletonAnimation>())
             if (skeleton->enabled()) {
+                float lift = 0;
+                const CharacterLook look = CelebrationLookOf(skeleton, lift);
                 // The character may grow past its rectangle and jump out of it.
                 const float size = std::min(drawn.width, drawn.height);
                 start({drawn.x - size, drawn.y - 2 * size, drawn.width + 2 * size,
                        drawn.height + 3 * size});
-                piece.character = skeleton;
+                DrawSkeleton(piece.drawing, look, lift, drawn);
                 piece.intact = true;
-                finish(LookKey());
+                finish(LookKey().Add(KeyOf(look)).Add(lift));
             }
         for (auto* text : item.node->GetComponents<sg::Text>())
             if (text->enabled()) {

@@ -8,7 +8,6 @@
 #include "app/render/DrawList.h"
 #include "app/render/TextStyle.h"
 #include "engine/core/Math.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace slidegate {
 
@@ -25,10 +24,6 @@ struct InterfacePiece {
     sg::Rect motionBox;
     bool moves = false;
     DrawList drawing;
-    /// A character shown on the widget, drawn by the back end from its skeleton into `box`
-    /// (the widget's rectangle as drawn); `look` then keys only where and how held it is.
-    sg::SkeletonAnimation* character = nullptr;
-    sg::Rect box;
 };
 
 /// The height in pixels a text wraps to in a rectangle of the given width, at `scale` pixels

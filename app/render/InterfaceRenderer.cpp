@@ -1,30 +1,17 @@
-// InterfaceRenderer.cpp: the interface's pieces replayed on cairo, and the characters on
-// widgets drawn from their skeletons.
+// InterfaceRenderer.cpp: the interface's pieces replayed on cairo, their texts measured by
+// Pango.
 #include "app/render/InterfaceRenderer.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
 
 #include "app/render/CairoReplay.h"
-#include "app/render/Character.h"
-#include "app/render/Draw.h"
 #include "app/render/InterfaceDrawing.h"
 #include "app/render/WidgetArt.h"
 
 namespace slidegate {
 namespace {
-
-/// A skeleton on an interface node is the game's character, as big as its rectangle allows.
-void DrawSkeleton(cairo_t* cr, const CharacterLook& look, float lift, sg::Rect r) {
-    const double size = std::min(r.width, r.height);
-
-    Saved saved(cr);
-    cairo_translate(cr, r.x + r.width / 2, r.y + r.height / 2 - lift * size);
-    cairo_scale(cr, size, -size);  // characters are drawn y up
-    DrawCharacter(cr, look);
-}
 
 /// The wrapped height of a text, measured once per text and size.
 int MeasuredHeight(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
@@ -55,16 +42,6 @@ void AddPiece(cairo_t* cr, const InterfacePiece& piece, FramePieces& list) {
     }
 }
 
-void AddCharacter(cairo_t* cr, const InterfacePiece& piece, FramePieces& list) {
-    float lift = 0;
-    const CharacterLook look = CelebrationLookOf(piece.character, lift);
-    const sg::Rect& reach = piece.reach;
-    list.Add(cr, piece.id, LookKey().Add(KeyOf(look)).Add(lift).Add(piece.look).value(), reach.x,
-             reach.y, reach.x + reach.width, reach.y + reach.height,
-             [look, lift, drawn = piece.box](cairo_t* c) { DrawSkeleton(c, look, lift, drawn); });
-    list.SetIntact();
-}
-
 }  // namespace
 
 void CollectInterface(cairo_t* cr, sg::Vec2 screen, FramePieces& list) {
@@ -73,12 +50,7 @@ void CollectInterface(cairo_t* cr, sg::Vec2 screen, FramePieces& list) {
         [cr](const TextStyle& text, sg::Rect r, double scale) {
             return MeasuredHeight(cr, text, r, scale);
         },
-        [&](InterfacePiece& piece) {
-            if (piece.character)
-                AddCharacter(cr, piece, list);
-            else
-                AddPiece(cr, piece, list);
-        });
+        [&](InterfacePiece& piece) { AddPiece(cr, piece, list); });
 }
 
 }  // namespace slidegate
