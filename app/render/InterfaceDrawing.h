@@ -31,7 +31,7 @@ struct InterfacePiece {
 using TextHeight = std::function<int(const TextStyle&, sg::Rect, double scale)>;
 
 /// Hands every shown Image, character and Text of the loaded scenes' canvases on a screen of
-/// `screen` pixels to `visit`, in their drawing order.
+/// `screen` pixels to `visit`, in their drawing order; `visit` may take the piece's commands.
 void ForEachInterfacePiece(sg::Vec2 screen, const TextHeight& height,
                            const std::function<void(InterfacePiece&)>& visit);
 

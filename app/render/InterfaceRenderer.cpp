@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "app/render/CairoReplay.h"
 #include "app/render/InterfaceDrawing.h"
@@ -31,10 +32,11 @@ int MeasuredHeight(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale)
     return it->second;
 }
 
-void AddPiece(cairo_t* cr, const InterfacePiece& piece, FramePieces& list) {
+void AddPiece(cairo_t* cr, InterfacePiece& piece, FramePieces& list) {
     const sg::Rect& reach = piece.reach;
     list.Add(cr, piece.id, piece.look, reach.x, reach.y, reach.x + reach.width,
-             reach.y + reach.height, [drawing = piece.drawing](cairo_t* c) { Replay(c, drawing); });
+             reach.y + reach.height,
+             [drawing = std::move(piece.drawing)](cairo_t* c) { Replay(c, drawing); });
     if (piece.intact) list.SetIntact();
     if (piece.moves) {
         const sg::Rect& edge = piece.motionBox;
