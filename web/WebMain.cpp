@@ -73,7 +73,7 @@ class WebGame {
             ThroughAdvert(feeder_.NextFrame(), screen, closingAdvert_), screen, onBanner_));
         engine.Frame(seconds);
         list_.Clear();
-        PaintFrame(list_, screen);
+        scene_.Paint(list_, screen, engine.time().unscaledTime);
         PaintOnCanvas(list_);
         // What a frame costs here, for the page's own performance readings.
         const double cost = emscripten_get_now() - now;
@@ -112,6 +112,7 @@ class WebGame {
     GameSession session_;
     InputFeeder feeder_;
     DrawList list_;
+    WebScene scene_;
     PageSize size_;
     bool onBanner_ = false;       // a press on the collapsible banner is held
     bool closingAdvert_ = false;  // the press that closed an advert is held

@@ -1,161 +1,55 @@
-// WebScene.cpp: pieces in their cells, coloured by kind and skin, every laid-out widget, then
-// the overlays the window draws.
+// WebScene.cpp: the board and the interface drawn by the window's own code into the list, and
+// the overlays over them.
 #include "web/WebScene.h"
 
-#include <algorithm>
-
+#include "app/render/InterfaceDrawing.h"
 #include "app/render/Overlays.h"
-#include "app/render/Palette.h"
-#include "engine/camera/Camera.h"
-#include "engine/core/Engine.h"
-#include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiLayout.h"
-#include "game/board/Level.h"
-#include "game/board/LevelFile.h"
-#include "game/board/Piece.h"
 
 namespace slidegate {
 namespace {
 
-sg::Color KindColor(const Piece& piece, const sg::Node& node) {
-    if (piece.kind == "Player" || piece.kind == "Block") {
-        const auto* body = node.GetComponent<sg::SkeletonAnimation>();
-        return SkinPalette(body ? body->skinName() : "").base;
-    }
-    if (piece.kind == "Wall") return palette::kWall;
-    if (piece.kind == "Door" || piece.kind == "LockDoor") return palette::kDoorFrame;
-    if (piece.kind == "Stone") return palette::kStone;
-    if (piece.kind == "Sand") return palette::kSand;
-    if (piece.kind == "WoodBlock") return palette::kWood;
-    if (piece.kind == "Spring") return palette::kSpring;
-    if (piece.kind == "Button") return palette::kButton;
-    return palette::kMetal;
-}
-
-/// Floor and fixed pieces first, moving ones on top.
-int Layer(const Piece& piece) {
-    if (piece.kind == "Player") return 3;
-    if (piece.kind == "Block" || piece.kind == "WoodBlock") return 2;
-    if (piece.kind == "Button" || piece.kind == "Sand") return 0;
-    return 1;
-}
-
-/// A rounded rectangle filled with one colour.
-void Fill(DrawList& list, sg::Rect r, double radius, sg::Color color) {
-    list.RoundedRect(r.x, r.y, r.width, r.height, radius);
-    list.SetColor(color);
-    list.Fill();
-}
-
-void PaintBoard(DrawList& list, sg::Vec2 screen) {
-    sg::Camera* camera = sg::Camera::main();
-    auto* level = sg::Engine::Current().FindObjectOfType<Level>();
-    if (!camera || !level) return;
-    // The floor: a checker of light cells wherever the level file uses the board.
-    if (const LevelFile* file = level->file.get()) {
-        const sg::Node& frame = *level->node();
-        for (int row = 0; row < file->rows; ++row)
-            for (int col = 0; col < file->cols; ++col) {
-                if (file->BoardAt(col, row) == ' ' && file->FloorAt(col, row) == ' ') continue;
-                const float y = static_cast<float>(file->rows - 1 - row);
-                const sg::Vec2 low =
-                    camera->WorldToScreenPoint(frame.TransformPoint({col - 0.5f, y - 0.5f}));
-                const sg::Vec2 high =
-                    camera->WorldToScreenPoint(frame.TransformPoint({col + 0.5f, y + 0.5f}));
-                // A hair larger than the cell, so neighbours meet without a seam.
-                list.Rectangle(low.x - 0.5f, screen.y - high.y - 0.5f, high.x - low.x + 1,
-                               high.y - low.y + 1);
-                list.SetColor((col + row) % 2 == 0 ? palette::kFloorA : palette::kFloorB);
-                list.Fill();
-            }
-    }
-    std::vector<std::pair<Piece*, sg::Node*>> pieces;
-    level->node()->Walk(
-        [&](sg::Node& n) {
-            if (!n.activeSelf()) return false;
-            if (auto* piece = n.GetComponent<Piece>()) pieces.emplace_back(piece, &n);
-            return true;
-        },
-        true);
-    std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) {
-        return Layer(*a.first) < Layer(*b.first);
-    });
-    for (const auto& [piece, node] : pieces) {
-        const sg::Vec3 at = node->position();
-        const float half = std::abs(node->lossyScale().x) / 2;
-        const sg::Vec2 low = camera->WorldToScreenPoint({at.x - half, at.y - half});
-        const sg::Vec2 high = camera->WorldToScreenPoint({at.x + half, at.y + half});
-        const sg::Rect cell{low.x, screen.y - high.y, high.x - low.x, high.y - low.y};
-        const float inset = cell.width * 0.06f;
-        const sg::Rect tile{cell.x + inset, cell.y + inset, cell.width - 2 * inset,
-                            cell.height - 2 * inset};
-        const sg::Color color = KindColor(*piece, *node);
-        if (piece->kind == "Player" || piece->kind == "Block") {
-            Fill(list, tile, tile.width * 0.3, color);
-            // Eyes, so the swiped block and the blocks read as the game's characters.
-            const double eye = tile.width * 0.08;
-            for (double side : {0.35, 0.65})
-                list.Circle(tile.x + tile.width * side, tile.y + tile.height * 0.42, eye);
-            list.SetColor(palette::kInk);
-            list.Fill();
-        } else {
-            Fill(list, tile, tile.width * 0.12, color);
-        }
-    }
-}
-
-bool IsHeld(const sg::Node& node) {
-    for (const sg::Node* n = &node; n; n = n->parent())
-        if (const auto* button = n->GetComponent<sg::Button>(); button && button->held) return true;
-    return false;
-}
-
-void PaintInterface(DrawList& list, sg::Vec2 screen) {
-    for (const sg::UiItem& item : sg::LayOutInterface(screen)) {
-        const sg::Rect r{item.rect.x, screen.y - item.rect.y - item.rect.height, item.rect.width,
-                         item.rect.height};
-        const bool held = IsHeld(*item.node);
-        for (auto* image : item.node->GetComponents<sg::Image>()) {
-            if (!image->enabled()) continue;
-            const double fill = image->ClampedFill();
-            if (fill <= 0) continue;
-            sg::Rect shown = r;
-            if (fill < 1) {
-                if (image->fillMethod == sg::FillMethod::Horizontal)
-                    shown.width *= static_cast<float>(fill);
-                else {
-                    shown.y += shown.height * static_cast<float>(1 - fill);
-                    shown.height *= static_cast<float>(fill);
-                }
-            }
-            sg::Color color = image->color;
-            if (held) color = {color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, color.a};
-            if (color.a > 0) Fill(list, shown, image->cornerRadius * item.scale, color);
-            if (!image->sprite.empty()) {
-                // An icon on a coloured card keeps a margin; a bare icon fills its rectangle.
-                const float margin = image->color.a > 0 ? std::min(r.width, r.height) * 0.16f : 0;
-                list.Icon(image->sprite, {shown.x + margin, shown.y + margin,
-                                          shown.width - 2 * margin, shown.height - 2 * margin});
-            }
-        }
-        for (auto* text : item.node->GetComponents<sg::Text>())
-            if (text->enabled() && !text->text.empty())
-                list.WrappedText(text->text, r, text->fontSize * item.scale, text->bold,
-                                 text->alignment, text->color, text->font);
-    }
+/// From screen pixels (y down) to the board's units (y up) as the camera sees them.
+void ApplyView(DrawList& list, sg::Vec2 screen, const BoardView& view) {
+    list.Translate(screen.x / 2, screen.y / 2);
+    list.Scale(view.pixelsPerUnit, -view.pixelsPerUnit);
+    list.Translate(-view.eye.x, -view.eye.y);
 }
 
 }  // namespace
 
-void PaintFrame(DrawList& list, sg::Vec2 screen) {
-    list.Rectangle(0, 0, screen.x, screen.y);
-    list.SetColor(palette::kSkyBottom);
-    list.Fill();
-    PaintBoard(list, screen);
-    PaintInterface(list, screen);
+void WebScene::Paint(DrawList& list, sg::Vec2 screen, double now) {
+    const bool board = world_.Look(screen);
+    const BoardView view = board ? world_.view() : BoardView{};
+    if (stillVersion_ == 0 || !(screen == stillScreen_) || !(view == stillView_) ||
+        world_.StillPieces() != stillPieces_ || stillBoard_.get() != world_.board()) {
+        still_.Clear();
+        DrawSky(still_, screen);
+        if (board) {
+            DrawList::Kept kept(still_);
+            ApplyView(still_, screen, view);
+            world_.DrawStill(still_);
+        }
+        ++stillVersion_;
+        stillScreen_ = screen;
+        stillView_ = view;
+        stillPieces_ = world_.StillPieces();
+        stillBoard_ = world_.board();
+    }
+    list.Sprite(stillVersion_, still_);
+    if (board) {
+        DrawList::Kept kept(list);
+        ApplyView(list, screen, view);
+        world_.ForEachPiece(now, [&](WorldPiece& piece) {
+            DrawList::Kept inFrame(list);
+            list.Transform(piece.frame);
+            list.Append(piece.drawing);
+        });
+    }
+    // The page repaints the whole frame, so no piece's reach is needed and texts are not
+    // measured.
+    ForEachInterfacePiece(
+        screen, [](const TextStyle&, sg::Rect, double) { return 0; },
+        [&](InterfacePiece& piece) { list.Append(piece.drawing); });
     DrawOverlays(list, screen);
 }
 

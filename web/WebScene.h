@@ -1,13 +1,33 @@
-// WebScene.h: the running game's frame painted on the page's canvas: the board's pieces as
-// coloured tiles, the interface's cards, texts and icons, and the overlays.
+// WebScene.h: the running game's frame painted on the page's canvas: the board as the window
+// draws it (its still layer kept as a sprite), the interface, then the overlays.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "app/render/DrawList.h"
+#include "app/render/WorldDrawing.h"
 #include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Object.h"
 
 namespace slidegate {
 
-/// The running engine's frame over a canvas of `screen` pixels, added to `list`.
-void PaintFrame(DrawList& list, sg::Vec2 screen);
+class WebScene {
+  public:
+    /// The running engine's frame over a canvas of `screen` pixels, added to `list`; `now`
+    /// (seconds) paces idle motion.
+    void Paint(DrawList& list, sg::Vec2 screen, double now);
+
+  private:
+    WorldDrawing world_;
+    DrawList still_;  ///< the sky and the still board
+    std::uint64_t stillVersion_ = 0;
+    // What the still picture was drawn for.
+    sg::Vec2 stillScreen_;
+    BoardView stillView_;
+    std::size_t stillPieces_ = 0;
+    sg::Ref<sg::Node> stillBoard_;
+};
 
 }  // namespace slidegate

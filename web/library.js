@@ -133,7 +133,8 @@ mergeInto(LibraryManager.library, {
   // Painting: the draw list of one frame (app/render/DrawList.h), replayed on the canvas's 2D
   // context. Commands are bytes, their numbers doubles, their texts joined by \u0001.
   sg_paint: function (ops, count, numbers, strings) {
-    var ctx = Module.sgContext || (Module.sgContext = Module.canvas.getContext('2d'));
+    var screen = Module.sgContext || (Module.sgContext = Module.canvas.getContext('2d'));
+    var ctx = screen;
     var n = numbers >> 3, s = 0;
     var texts = UTF8ToString(strings).split('\u0001');
     var F = HEAPF64;
@@ -144,11 +145,35 @@ mergeInto(LibraryManager.library, {
     function fontOf(size, bold, face) {
       return (bold ? 'bold ' : '') + size + 'px "' + face + '", "DejaVu Sans", sans-serif';
     }
+    // An image of the canvas's size for a layer or a sprite, kept from frame to frame.
+    function image(name) {
+      var images = Module.sgImages || (Module.sgImages = {});
+      var w = screen.canvas.width, h = screen.canvas.height;
+      var c = images[name];
+      if (!c) c = images[name] = document.createElement('canvas');
+      if (c.width !== w || c.height !== h) { c.width = w; c.height = h; c.version = undefined; }
+      return c;
+    }
+    var layers = [], group = null, rule = 'nonzero', subPath = false;
+    function arcFrom(x, y, r, a) {
+      if (subPath) ctx.moveTo(x + r * Math.cos(a), y + r * Math.sin(a));
+      subPath = false;
+    }
+    function stops(g, k) {
+      var count = F[k];
+      for (var j = 0; j < count; ++j) g.addColorStop(F[k + 1 + j * 5], rgba(k + 2 + j * 5));
+      ctx.fillStyle = ctx.strokeStyle = g;
+      return k + 1 + count * 5;
+    }
     ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.beginPath();
     var quarter = Math.PI / 2;
-    for (var i = 0; i < count; ++i) {
+    run(0, count);
+    ctx.restore();
+
+    function run(from, to) {
+    for (var i = from; i < to; ++i) {
       switch (HEAPU8[ops + i]) {
         case 0: ctx.save(); break;
         case 1: ctx.restore(); break;
@@ -169,7 +194,7 @@ mergeInto(LibraryManager.library, {
           ctx.arc(F[n], F[n + 1], F[n + 2], 0, 2 * Math.PI);
           ctx.closePath();
           n += 3; break;
-        case 5: ctx.moveTo(F[n], F[n + 1]); n += 2; break;
+        case 5: ctx.moveTo(F[n], F[n + 1]); subPath = false; n += 2; break;
         case 6: ctx.lineTo(F[n], F[n + 1]); n += 2; break;
         case 7: ctx.fillStyle = ctx.strokeStyle = rgba(n); n += 4; break;
         case 8: {
@@ -181,14 +206,15 @@ mergeInto(LibraryManager.library, {
         }
         case 9: ctx.lineWidth = F[n]; n += 1; break;
         case 10: ctx.lineCap = 'round'; break;
-        case 11: ctx.fill(); ctx.beginPath(); break;
-        case 12: ctx.fill(); break;
+        case 11: ctx.fill(rule); ctx.beginPath(); break;
+        case 12: ctx.fill(rule); break;
         case 13: ctx.stroke(); ctx.beginPath(); break;
-        case 14: {  // the current colour over the whole canvas, faded
+        case 14: {  // the current colour, or the layer just drawn, over the whole canvas, faded
           ctx.save();
           ctx.globalAlpha *= F[n];
           ctx.setTransform(1, 0, 0, 1, 0, 0);
-          ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
+          if (group) { ctx.drawImage(group, 0, 0); group = null; }
+          else ctx.fillRect(0, 0, ctx.canvas.width, ctx.canvas.height);
           ctx.restore();
           n += 1; break;
         }
@@ -203,10 +229,10 @@ mergeInto(LibraryManager.library, {
         }
         case 16: {  // text wrapped into a box, its lines centred on the box's middle
           var bx = F[n], by = F[n + 1], bw = F[n + 2], bh = F[n + 3];
-          var tsize = F[n + 4], align = F[n + 6];
+          var tsize = F[n + 4] * F[n + 5], align = F[n + 7];
           ctx.save();
-          ctx.fillStyle = rgba(n + 7);
-          ctx.font = fontOf(tsize, F[n + 5], texts[s + 1] || 'DejaVu Sans');
+          ctx.fillStyle = rgba(n + 8);
+          ctx.font = fontOf(tsize, F[n + 6], texts[s + 1] || 'DejaVu Sans');
           ctx.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
           ctx.textBaseline = 'middle';
           var lines = [];
@@ -224,7 +250,7 @@ mergeInto(LibraryManager.library, {
           var tx = align === 0 ? bx : align === 2 ? bx + bw : bx + bw / 2;
           for (var l = 0; l < lines.length; ++l) ctx.fillText(lines[l], tx, top + l * lead);
           ctx.restore();
-          n += 11; s += 2; break;
+          n += 12; s += 2; break;
         }
         case 17: {  // an icon: a square as large as fits, centred in its box
           var icons = Module.sgIcons || (Module.sgIcons = {});
@@ -239,8 +265,78 @@ mergeInto(LibraryManager.library, {
             ctx.drawImage(icons[name], ix + (iw - side) / 2, iy + (ih - side) / 2, side, side);
           n += 4; s += 1; break;
         }
+        case 18: ctx.clip(rule); ctx.beginPath(); break;
+        case 19:
+          ctx.bezierCurveTo(F[n], F[n + 1], F[n + 2], F[n + 3], F[n + 4], F[n + 5]);
+          n += 6; break;
+        case 20: case 21:
+          arcFrom(F[n], F[n + 1], F[n + 2], F[n + 3]);
+          ctx.arc(F[n], F[n + 1], F[n + 2], F[n + 3], F[n + 4], HEAPU8[ops + i] === 21);
+          n += 5; break;
+        case 22: ctx.closePath(); break;
+        case 23: subPath = true; break;
+        case 24: ctx.beginPath(); break;
+        case 25: ctx.translate(F[n], F[n + 1]); n += 2; break;
+        case 26: ctx.scale(F[n], F[n + 1]); n += 2; break;
+        case 27: ctx.rotate(F[n]); n += 1; break;
+        case 28:
+          ctx.transform(F[n], F[n + 1], F[n + 2], F[n + 3], F[n + 4], F[n + 5]);
+          n += 6; break;
+        case 29: ctx.lineJoin = 'round'; break;
+        case 30: {
+          var dashes = [];
+          for (var d = 0; d < F[n + 1]; ++d) dashes.push(F[n + 2 + d]);
+          ctx.setLineDash(dashes);
+          ctx.lineDashOffset = F[n];
+          n += 2 + dashes.length; break;
+        }
+        case 31: rule = F[n] ? 'evenodd' : 'nonzero'; n += 1; break;
+        case 32:
+          n = stops(ctx.createLinearGradient(F[n], F[n + 1], F[n + 2], F[n + 3]), n + 4);
+          break;
+        case 33:
+          n = stops(ctx.createRadialGradient(F[n], F[n + 1], F[n + 2], F[n + 3], F[n + 4],
+                                             F[n + 5]), n + 6);
+          break;
+        case 34: {  // a layer of its own, in the same frame and clip-free
+          var layer = image('layer' + layers.length).getContext('2d');
+          layer.setTransform(1, 0, 0, 1, 0, 0);
+          layer.clearRect(0, 0, layer.canvas.width, layer.canvas.height);
+          layer.setTransform(ctx.getTransform());
+          layer.fillStyle = ctx.fillStyle; layer.strokeStyle = ctx.strokeStyle;
+          layer.lineWidth = ctx.lineWidth; layer.lineCap = ctx.lineCap;
+          layer.lineJoin = ctx.lineJoin;
+          layers.push(ctx);
+          ctx = layer;
+          ctx.beginPath();
+          break;
+        }
+        case 35: group = ctx.canvas; ctx = layers.pop(); break;
+        case 36: {  // a sprite: drawn once into its image, then copied while its version holds
+          var version = F[n], length = F[n + 1], numberCount = F[n + 2], textCount = F[n + 3];
+          n += 4;
+          var sprite = image('sprite');
+          if (sprite.version !== version) {
+            var outer = ctx;
+            ctx = sprite.getContext('2d');
+            ctx.save();
+            ctx.setTransform(outer.getTransform());
+            ctx.beginPath();
+            run(i + 1, i + 1 + length);
+            ctx.restore();
+            ctx = outer;
+            sprite.version = version;
+          } else {
+            n += numberCount; s += textCount;
+          }
+          ctx.save();
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.drawImage(sprite, 0, 0);
+          ctx.restore();
+          i += length; break;
+        }
       }
     }
-    ctx.restore();
+    }
   },
 });

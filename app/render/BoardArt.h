@@ -3,10 +3,9 @@
 // oriented devices draw facing +x (their art node turns them).
 #pragma once
 
-#include <cairo.h>
-
 #include <vector>
 
+#include "app/render/DrawList.h"
 #include "engine/core/Math.h"
 #include "game/board/LevelFile.h"
 
@@ -14,26 +13,26 @@ namespace slidegate {
 
 /// The floor under every cell the board uses, in the level's own frame (cell c,r at
 /// (c, rows - 1 - r)), with the board's shadow.
-void DrawFloor(cairo_t* cr, const LevelFile& file);
+void DrawFloor(DrawList& d, const LevelFile& file);
 /// Walls at those cells as one raised mass, in the level's own frame; a wall shows its front
 /// face where the cell below it holds none.
-void DrawWalls(cairo_t* cr, const LevelFile& file, const std::vector<LevelCell>& walls);
-void DrawStone(cairo_t* cr, int col, int row);
-void DrawSand(cairo_t* cr, int col, int row);
+void DrawWalls(DrawList& d, const LevelFile& file, const std::vector<LevelCell>& walls);
+void DrawStone(DrawList& d, int col, int row);
+void DrawSand(DrawList& d, int col, int row);
 /// `pressed` while its lock door is open.
-void DrawButton(cairo_t* cr, bool pressed);
+void DrawButton(DrawList& d, bool pressed);
 /// A door out of the board: its opening faces +x, the way out is -x.
-void DrawDoor(cairo_t* cr, double time);
+void DrawDoor(DrawList& d, double time);
 /// Where a door's drifting chevrons stay, in its frame: all of the door that moves with `time`.
 sg::Rect DoorChevrons();
 /// The bars of a lock door over its door: `closed` from 1 (shut) to 0 (open).
-void DrawLockBars(cairo_t* cr, double closed);
+void DrawLockBars(DrawList& d, double closed);
 /// A spike plate whose points face +x.
-void DrawSpike(cairo_t* cr);
+void DrawSpike(DrawList& d);
 /// A spring that sends pieces towards +x; `bounce` (0 to 1) pushes its pad out.
-void DrawSpring(cairo_t* cr, double bounce);
-void DrawCrate(cairo_t* cr);
+void DrawSpring(DrawList& d, double bounce);
+void DrawCrate(DrawList& d);
 /// The pulsing square around a block the hammer can strike.
-void DrawHammerTarget(cairo_t* cr, double time);
+void DrawHammerTarget(DrawList& d, double time);
 
 }  // namespace slidegate

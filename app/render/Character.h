@@ -2,10 +2,9 @@
 // looks this frame, read from its body skeleton's animations, and drawing it.
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
 
+#include "app/render/DrawList.h"
 #include "app/render/Palette.h"
 #include "engine/core/Math.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -43,10 +42,10 @@ CharacterLook LookOf(sg::SkeletonAnimation* body, bool isPlayer, double now, std
 /// character sizes.
 CharacterLook CelebrationLookOf(sg::SkeletonAnimation* body, float& lift);
 /// Draws a character filling the unit cell centred on the origin (y up).
-void DrawCharacter(cairo_t* cr, const CharacterLook& look);
+void DrawCharacter(DrawList& d, const CharacterLook& look);
 /// The soft shadow a character casts on the floor.
-void DrawCharacterShadow(cairo_t* cr);
+void DrawCharacterShadow(DrawList& d);
 /// A colour's mark, `size` across, centred on the origin (y up).
-void DrawMark(cairo_t* cr, Mark mark, double size, sg::Color fill, sg::Color outline);
+void DrawMark(DrawList& d, Mark mark, double size, sg::Color fill, sg::Color outline);
 
 }  // namespace slidegate

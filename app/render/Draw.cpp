@@ -14,11 +14,6 @@ void SetColor(cairo_t* cr, sg::Color c) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
 
-sg::Color Shade(sg::Color c, float amount) {
-    const sg::Color towards = amount >= 0 ? sg::Color{1, 1, 1, c.a} : sg::Color{0, 0, 0, c.a};
-    return sg::Color::Lerp(c, towards, amount >= 0 ? amount : -amount);
-}
-
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     constexpr double kQuarter = std::numbers::pi / 2;
     if (r > w / 2) r = w / 2;
@@ -32,31 +27,16 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
-void RoundedSquare(cairo_t* cr, double size, double radius) {
-    RoundedRect(cr, -size / 2, -size / 2, size, size, radius);
-}
-
 void Circle(cairo_t* cr, double x, double y, double radius) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, radius, 0, 2 * std::numbers::pi);
     cairo_close_path(cr);
 }
 
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry) {
-    if (rx <= 0 || ry <= 0) return;
-    Saved saved(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, rx, ry);
-    Circle(cr, 0, 0, 1);
-}
-
-void ApplyNodeFrame(cairo_t* cr, const sg::Node& node) {
-    const sg::Vec2 origin = node.TransformPoint({0, 0});
-    const sg::Vec2 ax = node.TransformPoint({1, 0}) - origin;
-    const sg::Vec2 ay = node.TransformPoint({0, 1}) - origin;
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, ax.x, ax.y, ay.x, ay.y, origin.x, origin.y);
-    cairo_transform(cr, &m);
+void Transform(cairo_t* cr, const DrawList::Matrix& m) {
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, m.xx, m.yx, m.xy, m.yy, m.x0, m.y0);
+    cairo_transform(cr, &matrix);
 }
 
 void VerticalGradient(cairo_t* cr, double y0, double y1, sg::Color top, sg::Color bottom) {

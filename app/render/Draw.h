@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/render/DrawList.h"
-#include "engine/core/Node.h"
+#include "app/render/Palette.h"
 #include "engine/ui/Color.h"
 
 namespace slidegate {
@@ -25,17 +25,12 @@ class Saved {
 };
 
 void SetColor(cairo_t* cr, sg::Color color);
-/// Same colour, `amount` (0 to 1) of the way to white (positive) or black (negative).
-sg::Color Shade(sg::Color color, float amount);
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
-/// A rounded square of side `size` centred on the origin.
-void RoundedSquare(cairo_t* cr, double size, double radius);
 void Circle(cairo_t* cr, double x, double y, double radius);
-void Ellipse(cairo_t* cr, double x, double y, double rx, double ry);
 
-/// Appends the node's world transform, so that drawing happens in its local units.
-void ApplyNodeFrame(cairo_t* cr, const sg::Node& node);
+/// Appends a frame's matrix to cairo's.
+void Transform(cairo_t* cr, const DrawList::Matrix& m);
 
 /// A vertical gradient from `top` (at y0) to `bottom` (at y1), as the current source.
 void VerticalGradient(cairo_t* cr, double y0, double y1, sg::Color top, sg::Color bottom);

@@ -3,27 +3,26 @@
 // swallowed by a spike or a door ("dead_L" ... "dead_B").
 #pragma once
 
-#include <cairo.h>
-
 #include <string_view>
 
 #include "app/render/Character.h"
+#include "app/render/DrawList.h"
 #include "engine/core/Math.h"
 
 namespace slidegate {
 
 /// An impact skeleton's effect in its own frame; `progress` runs from 0 to 1. "impact" meets
 /// its obstacle at -y, "impact_wall" at +x (the effect's node is turned to the side hit).
-void DrawImpact(cairo_t* cr, std::string_view name, double progress);
+void DrawImpact(DrawList& d, std::string_view name, double progress);
 
 /// The hammer falling on a cell, its flash, and the struck block breaking apart in `colors`.
-void DrawHammerStrike(cairo_t* cr, double progress, const SkinColors& colors);
+void DrawHammerStrike(DrawList& d, double progress, const SkinColors& colors);
 
 enum class Swallower { Spike, Door };
 
 /// A piece of `look` entering a spike or a door from the cell before it, moving along
 /// `entering`; drawn in the device's unturned frame.
-void DrawSwallowed(cairo_t* cr, Swallower device, sg::Vec2 entering, double progress,
+void DrawSwallowed(DrawList& d, Swallower device, sg::Vec2 entering, double progress,
                    CharacterLook look);
 
 /// The direction a "dead_*" animation names, or zero for any other name.

@@ -17,6 +17,7 @@ class LookKey {
     LookKey& Add(bool v) { return Add(static_cast<std::uint64_t>(v)); }
     LookKey& Add(std::string_view text);
     LookKey& Add(const void* pointer) {
+        // Widened first: a pointer is 32 bits in the browser.
         return Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer)));
     }
     std::uint64_t value() const { return hash_; }

@@ -47,4 +47,9 @@ SkinColors SkinPalette(std::string_view skin) {
             Mark::None};
 }
 
+sg::Color Shade(sg::Color c, float amount) {
+    const sg::Color towards = amount >= 0 ? sg::Color{1, 1, 1, c.a} : sg::Color{0, 0, 0, c.a};
+    return sg::Color::Lerp(c, towards, amount >= 0 ? amount : -amount);
+}
+
 }  // namespace slidegate

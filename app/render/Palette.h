@@ -20,6 +20,9 @@ struct SkinColors {
 /// with no mark.
 SkinColors SkinPalette(std::string_view skin);
 
+/// Same colour, `amount` (0 to 1) of the way to white (positive) or black (negative).
+sg::Color Shade(sg::Color color, float amount);
+
 namespace palette {
 
 inline constexpr sg::Color kBars = sg::Color::Hex(0x0f1220);

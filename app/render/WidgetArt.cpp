@@ -84,14 +84,6 @@ PangoAlignment Alignment(sg::TextAlign align) {
     return PANGO_ALIGN_CENTER;
 }
 
-}  // namespace
-
-TextStyle TextStyle::Of(const sg::Text& widget) {
-    return {widget.text, widget.font, widget.fontSize, widget.color, widget.alignment, widget.bold};
-}
-
-namespace {
-
 /// The text laid out in Pango, wrapped to the rectangle's width; the caller frees it.
 PangoLayout* LayOut(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
     PangoLayout* layout = pango_cairo_create_layout(cr);

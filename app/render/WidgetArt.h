@@ -6,21 +6,10 @@
 
 #include <string>
 
+#include "app/render/TextStyle.h"
 #include "engine/core/Math.h"
-#include "engine/ui/Text.h"
 
 namespace slidegate {
-
-/// What a Text widget shows, kept apart from the widget so it can be drawn later.
-struct TextStyle {
-    std::string text, font;
-    float fontSize = 0;
-    sg::Color color;
-    sg::TextAlign alignment = sg::TextAlign::Center;
-    bool bold = false;
-
-    static TextStyle Of(const sg::Text& widget);
-};
 
 /// Draws `text` wrapped to the rectangle `r` (pixels, y down), centred vertically, at
 /// `scale` pixels per reference unit.

@@ -8,17 +8,12 @@
 #include <cstdint>
 
 #include "app/render/FramePieces.h"
+#include "app/render/WorldDrawing.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 
-namespace sg {
-class FollowCamera;
-}
-
 namespace slidegate {
-
-class Level;
 
 class WorldRenderer {
   public:
@@ -45,8 +40,7 @@ class WorldRenderer {
     StillKey stillKey_;
     sg::Ref<sg::Node> stillLevel_;
     std::uint64_t stillVersion_ = 0;  ///< counts the still layer's redraws
-    sg::Ref<Level> level_;            ///< the board drawn last
-    sg::Ref<sg::FollowCamera> rig_;   ///< the camera's rig last seen leading it
+    WorldDrawing drawing_;
 };
 
 }  // namespace slidegate

@@ -1,0 +1,392 @@
+// WorldDrawing.cpp: the board's pieces in drawing order: floor, floor items, shadows, doors,
+// walls, devices, crates, blocks, the swiped block, then the effects over them.
+#include "app/render/WorldDrawing.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/render/BoardArt.h"
+#include "app/render/Character.h"
+#include "app/render/Effects.h"
+#include "app/render/LookKey.h"
+#include "app/render/Palette.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/FollowCamera.h"
+#include "engine/core/Engine.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/board/Devices.h"
+#include "game/board/Level.h"
+#include "game/board/Piece.h"
+
+namespace slidegate {
+namespace {}  // namespace
+
+struct PieceNode {
+    sg::Node* node;
+    Piece* piece;
+};
+
+/// What the board holds this frame, sorted for drawing.
+struct BoardScan {
+    std::map<std::string, std::vector<PieceNode>, std::less<>> byKind;
+    std::vector<PieceNode> all;      // hidden pieces too
+    std::vector<sg::Node*> effects;  // ":impact" and ":hammer" nodes
+    bool playerHidden = false;
+
+    /// The piece of that id (the last one, should two share it), hidden or not.
+    sg::Node* ById(std::string_view id) const {
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (it->piece->id == id) return it->node;
+        return nullptr;
+    }
+
+    const std::vector<PieceNode>& Kind(std::string_view kind) const {
+        static const std::vector<PieceNode> none;
+        auto it = byKind.find(kind);
+        return it == byKind.end() ? none : it->second;
+    }
+};
+
+namespace {
+
+BoardScan Scan(sg::Node& root) {
+    BoardScan scan;
+    root.Walk(
+        [&](sg::Node& n) {
+            auto* piece = n.GetComponent<Piece>();
+            if (piece) scan.all.push_back({&n, piece});
+            if (!n.activeSelf()) {
+                if (piece && piece->kind == "Player") scan.playerHidden = true;
+                return false;
+            }
+            if (piece) scan.byKind[piece->kind].push_back({&n, piece});
+            if (n.name.ends_with(":impact") || n.name.ends_with(":hammer"))
+                scan.effects.push_back(&n);
+            return true;
+        },
+        true);
+    return scan;
+}
+
+std::uint32_t Seed(std::string_view id) {
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(id));
+}
+
+/// Draws in a node's frame.
+template <class F>
+void InFrame(DrawList& d, const sg::Node& node, F draw) {
+    DrawList::Kept kept(d);
+    d.Transform(NodeFrame(node));
+    draw();
+}
+
+/// What a piece is drawn as; with the node, it names the piece from frame to frame.
+enum class Part : std::uint64_t {
+    Button = 1,
+    Shadow,
+    Door,
+    LockBars,
+    Spike,
+    Spring,
+    Crate,
+    Character,
+    Effect,
+    Swallowed,
+};
+
+/// How far, in the node's units, each part may draw from its node's origin: a cell is one unit
+/// across; a character's halo, lean and squash, a spring's pad and the effects reach further.
+double Reach(Part part) {
+    switch (part) {
+        case Part::Character:
+        case Part::Spring:
+            return 1.0;
+        case Part::Effect:
+        case Part::Swallowed:
+            return 2.5;
+        default:
+            return 0.7;
+    }
+}
+
+using Visit = std::function<void(WorldPiece&)>;
+
+/// A part of a piece in its node's frame, its commands still to be drawn; `look` holds
+/// everything but the frame that decides its pixels.
+WorldPiece PartOf(const sg::Node& node, Part part, LookKey look) {
+    WorldPiece piece;
+    piece.id = LookKey().Add(&node).Add(static_cast<std::uint64_t>(part)).value();
+    piece.look = look.Add(static_cast<std::uint64_t>(part)).value();
+    piece.frame = NodeFrame(node);
+    piece.reach = Reach(part);
+    // Effects and pieces swallowed draw through layers of their own.
+    piece.intact = part == Part::Effect || part == Part::Swallowed;
+    return piece;
+}
+
+/// Hands on a part of a piece drawn in its node's frame.
+template <class F>
+void AddInFrame(const Visit& visit, const sg::Node& node, Part part, LookKey look, F draw) {
+    WorldPiece piece = PartOf(node, part, look);
+    draw(piece.drawing);
+    visit(piece);
+}
+
+sg::Node* ArtOf(sg::Node& device) {
+    return device.Find(device.name + ":art");
+}
+
+double Progress(const sg::TrackEntry& e) {
+    return e.duration > 0 ? std::clamp(static_cast<double>(e.trackTime / e.duration), 0.0, 1.0)
+                          : 1.0;
+}
+
+void AddSwallowing(const Visit& visit, sg::Node& frameNode, sg::SkeletonAnimation* skeleton,
+                   Swallower device, const BoardScan& scan, double now) {
+    if (!skeleton) return;
+    const sg::TrackEntry* e = skeleton->GetCurrent(0);
+    if (!e || e->IsComplete()) return;
+    const sg::Vec2 entering = EnteringDirection(e->animationName);
+    if (entering == sg::Vec2{}) return;
+    CharacterLook look;
+    look.colors = SkinPalette(skeleton->skinName());
+    // A block leaves happily; the swiped block entering a door is lost.
+    look.expression =
+        device == Swallower::Door && !scan.playerHidden ? Expression::Laugh : Expression::Cry;
+    look.phase = static_cast<float>(now);
+    const double progress = Progress(*e);
+    AddInFrame(visit, frameNode, Part::Swallowed,
+               LookKey()
+                   .Add(KeyOf(look))
+                   .Add(static_cast<int>(device))
+                   .Add(entering.x)
+                   .Add(entering.y)
+                   .Add(progress),
+               [&](DrawList& d) { DrawSwallowed(d, device, entering, progress, look); });
+}
+
+void AddEffectNode(const Visit& visit, sg::Node& node, const BoardScan& scan) {
+    auto* skeleton = node.GetComponent<sg::SkeletonAnimation>();
+    if (!skeleton) return;
+    // Every track's effect is drawn in the node's frame, as one piece.
+    LookKey key;
+    DrawList layers;
+    int drawn = 0;
+    for (int track = 0; track < 4; ++track) {
+        const sg::TrackEntry* e = skeleton->GetCurrent(track);
+        if (!e || e->IsComplete()) continue;
+        const double progress = Progress(*e);
+        key.Add(track).Add(progress);
+        if (node.name.ends_with(":hammer")) {
+            const std::string id = node.name.substr(0, node.name.size() - 7);
+            SkinColors colors = SkinPalette("");
+            if (sg::Node* struck = scan.ById(id))
+                if (auto* body = struck->GetComponent<sg::SkeletonAnimation>())
+                    colors = SkinPalette(body->skinName());
+            key.Add(KeyOf(colors));
+            DrawList::Kept kept(layers);
+            DrawHammerStrike(layers, progress, colors);
+        } else {
+            const std::string name = e->animationName;
+            key.Add(std::string_view(name));
+            DrawList::Kept kept(layers);
+            DrawImpact(layers, name, progress);
+        }
+        ++drawn;
+    }
+    if (drawn == 0) return;
+    AddInFrame(visit, node, Part::Effect, key, [&](DrawList& d) { d.Append(layers); });
+}
+
+float LockClosedness(const LockDoor* lock) {
+    if (!lock || !lock->Label) return 1;
+    return std::clamp((lock->Label->localScale().y - 1.f) / 0.6f, 0.f, 1.f);
+}
+
+/// Everything that can change from frame to frame, over the still layer.
+void AddMoving(const Visit& visit, const BoardScan& scan, double now) {
+    for (const auto& p : scan.Kind("Button")) {
+        auto* button = p.node->GetComponent<ButtonLockDoor>();
+        const bool pressed = button && LockClosedness(button->lockDoor.get()) < 0.5f;
+        AddInFrame(visit, *p.node, Part::Button, LookKey().Add(pressed),
+                   [&](DrawList& d) { DrawButton(d, pressed); });
+    }
+    for (const char* kind : {"Block", "Player"})
+        for (const auto& p : scan.Kind(kind))
+            AddInFrame(visit, *p.node, Part::Shadow, {},
+                       [](DrawList& d) { DrawCharacterShadow(d); });
+
+    const auto addDoor = [&](sg::Node& art) {
+        WorldPiece door = PartOf(art, Part::Door, {});
+        DrawDoor(door.drawing, now);
+        door.moves = true;
+        door.motion = LookKey().Add(now).value();
+        door.motionBox = DoorChevrons();
+        visit(door);
+    };
+    for (const auto& p : scan.Kind("Door"))
+        if (sg::Node* art = ArtOf(*p.node)) addDoor(*art);
+    for (const auto& p : scan.Kind("LockDoor")) {
+        if (sg::Node* frame = p.node->Find(p.node->name + ":door"))
+            if (sg::Node* art = ArtOf(*frame)) addDoor(*art);
+        const float closed = LockClosedness(p.node->GetComponent<LockDoor>());
+        AddInFrame(visit, *p.node, Part::LockBars, LookKey().Add(closed),
+                   [&](DrawList& d) { DrawLockBars(d, closed); });
+    }
+    for (const auto& p : scan.Kind("Spike"))
+        if (sg::Node* art = ArtOf(*p.node))
+            AddInFrame(visit, *art, Part::Spike, {}, [](DrawList& d) { DrawSpike(d); });
+    for (const auto& p : scan.Kind("Spring")) {
+        sg::Node* art = ArtOf(*p.node);
+        if (!art) continue;
+        double bounce = 0;
+        if (auto* skeleton = art->GetComponent<sg::SkeletonAnimation>())
+            if (const sg::TrackEntry* e = skeleton->GetCurrent(0);
+                e && e->animationName == "active" && !e->IsComplete())
+                bounce = std::sin(Progress(*e) * std::numbers::pi);
+        AddInFrame(visit, *art, Part::Spring, LookKey().Add(bounce),
+                   [&](DrawList& d) { DrawSpring(d, bounce); });
+    }
+    for (const auto& p : scan.Kind("WoodBlock"))
+        AddInFrame(visit, *p.node, Part::Crate, {}, [](DrawList& d) { DrawCrate(d); });
+
+    for (const char* kind : {"Block", "Player"})
+        for (const auto& p : scan.Kind(kind)) {
+            auto* body = p.node->GetComponent<sg::SkeletonAnimation>();
+            const CharacterLook look =
+                LookOf(body, p.piece->kind == "Player", now, Seed(p.piece->id));
+            const sg::Node* square = p.node->Find("SquareBlock");
+            const bool target = square && square->activeSelf();
+            LookKey key;
+            key.Add(KeyOf(look)).Add(target);
+            if (target) key.Add(now);
+            AddInFrame(visit, *p.node, Part::Character, key, [&](DrawList& d) {
+                DrawCharacter(d, look);
+                if (target) DrawHammerTarget(d, now);
+            });
+        }
+
+    for (sg::Node* effect : scan.effects)
+        AddEffectNode(visit, *effect, scan);
+    for (const auto& p : scan.Kind("Spike"))
+        if (sg::Node* art = ArtOf(*p.node))
+            AddSwallowing(visit, *p.node, art->GetComponent<sg::SkeletonAnimation>(),
+                          Swallower::Spike, scan, now);
+    for (const auto& p : scan.Kind("Door"))
+        if (sg::Node* art = ArtOf(*p.node))
+            AddSwallowing(visit, *p.node, art->GetComponent<sg::SkeletonAnimation>(),
+                          Swallower::Door, scan, now);
+    for (const auto& p : scan.Kind("LockDoor"))
+        if (sg::Node* door = p.node->Find(p.node->name + ":door"))
+            if (sg::Node* art = ArtOf(*door))
+                AddSwallowing(visit, *door, art->GetComponent<sg::SkeletonAnimation>(),
+                              Swallower::Door, scan, now);
+}
+
+/// Whether a camera rig puts that camera on what it follows.
+bool Leads(const sg::FollowCamera& rig, const sg::Camera& camera) {
+    return rig.IsActiveAndEnabled() && rig.follow &&
+           (!rig.targetCamera || rig.targetCamera == &camera);
+}
+
+/// The first rig in the loaded scenes that leads the camera, or nullptr.
+sg::FollowCamera* RigOf(sg::Camera& camera) {
+    sg::Engine& engine = sg::Engine::Current();
+    for (sg::Scene* scene : {&engine.activeScene(), &engine.persistentScene()})
+        for (const auto& root : scene->roots())
+            for (auto* rig : root->GetComponentsInChildren<sg::FollowCamera>())
+                if (Leads(*rig, camera)) return rig;
+    return nullptr;
+}
+
+}  // namespace
+
+void DrawSky(DrawList& d, sg::Vec2 screen) {
+    d.VerticalGradient(0, screen.y, palette::kSkyTop, palette::kSkyBottom);
+    d.Rectangle(0, 0, screen.x, screen.y);
+    d.Fill();
+    // Faint blocks float in the background, placed by the screen's shape.
+    struct Ghost {
+        double x, y, size, turn;
+    };
+    constexpr Ghost kGhosts[] = {{0.12, 0.1, 0.22, 0.3},   {0.86, 0.2, 0.3, -0.2},
+                                 {0.3, 0.86, 0.26, 0.5},   {0.82, 0.78, 0.18, 0.15},
+                                 {0.06, 0.55, 0.14, -0.4}, {0.6, 0.06, 0.12, 0.6},
+                                 {0.95, 0.5, 0.16, 0.35},  {0.5, 0.95, 0.12, -0.25}};
+    d.SetColor({1, 1, 1, 0.035f});
+    for (const Ghost& g : kGhosts) {
+        DrawList::Kept ghost(d);
+        d.Translate(g.x * screen.x, g.y * screen.y);
+        d.Rotate(g.turn);
+        d.RoundedSquare(g.size * screen.x, g.size * screen.x * 0.28);
+        d.Fill();
+    }
+}
+
+DrawList::Matrix NodeFrame(const sg::Node& node) {
+    const sg::Vec2 origin = node.TransformPoint({0, 0});
+    const sg::Vec2 ax = node.TransformPoint({1, 0}) - origin;
+    const sg::Vec2 ay = node.TransformPoint({0, 1}) - origin;
+    return {ax.x, ax.y, ay.x, ay.y, origin.x, origin.y};
+}
+
+WorldDrawing::WorldDrawing() : scan_(std::make_unique<BoardScan>()) {}
+WorldDrawing::~WorldDrawing() = default;
+
+bool WorldDrawing::Look(sg::Vec2 screen) {
+    sg::Camera* camera = sg::Camera::main();
+    // The board and the camera's rig are looked up in the scenes only when the ones found
+    // before are gone or no longer in play: a walk of every scene each frame costs more than
+    // drawing what changed.
+    if (!level_ || !level_->node()->activeInHierarchy())
+        level_ = sg::Engine::Current().FindObjectOfType<Level>();
+    Level* level = level_.get();
+    shown_ = camera && level && camera->orthographicSize > 0;
+    if (!shown_) {
+        *scan_ = BoardScan{};
+        return false;
+    }
+    // A rig that follows a target puts the camera on it after every frame's updates, so a
+    // frame drawn before the rig's first update shows it there already.
+    if (!rig_ || !Leads(*rig_, *camera)) rig_ = RigOf(*camera);
+    view_.pixelsPerUnit = screen.y / (2.0 * camera->orthographicSize);
+    view_.eye = rig_ ? rig_->follow->position().xy() : camera->node()->position().xy();
+    *scan_ = Scan(*level->node());
+    return true;
+}
+
+sg::Node* WorldDrawing::board() const {
+    return shown_ ? level_->node() : nullptr;
+}
+
+std::size_t WorldDrawing::StillPieces() const {
+    return scan_->Kind("Wall").size() + scan_->Kind("Stone").size() + scan_->Kind("Sand").size();
+}
+
+void WorldDrawing::DrawStill(DrawList& d) const {
+    if (!shown_) return;
+    const BoardScan& scan = *scan_;
+    Level& level = *level_;
+    const LevelFile* file = level.file.get();
+    if (file) InFrame(d, *level.node(), [&] { DrawFloor(d, *file); });
+    for (const auto& p : scan.Kind("Sand"))
+        InFrame(d, *p.node, [&] { DrawSand(d, p.piece->startCol, p.piece->startRow); });
+    if (file) {
+        std::vector<LevelCell> walls;
+        for (const auto& p : scan.Kind("Wall"))
+            walls.push_back({p.piece->startCol, p.piece->startRow});
+        InFrame(d, *level.node(), [&] { DrawWalls(d, *file, walls); });
+    }
+    for (const auto& p : scan.Kind("Stone"))
+        InFrame(d, *p.node, [&] { DrawStone(d, p.piece->startCol, p.piece->startRow); });
+}
+
+void WorldDrawing::ForEachPiece(double now, const std::function<void(WorldPiece&)>& visit) const {
+    if (shown_) AddMoving(visit, *scan_, now);
+}
+
+}  // namespace slidegate
