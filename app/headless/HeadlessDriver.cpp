@@ -48,6 +48,16 @@ bool PieceMoving(sg::Node& node) {
     return false;
 }
 
+// Defined before the constructor, which may destroy the list if it throws.
+struct HeadlessDriver::Tracked {
+    sg::Ref<sg::Node> node;
+    std::string id, kind;
+    sg::Ref<LockDoor> lock;
+    sg::Ref<sg::SkeletonAnimation> skeleton;
+    sg::Ref<Block> block;
+    bool player = false;
+};
+
 HeadlessDriver::HeadlessDriver(GameSession& session) : session_(session) {
     logSink_ = sg::Log::AddSink([this](const sg::LogEntry& entry) {
         if (entry.text.starts_with(BoardInvariantCheck::kMessage)) ++invariantBreaks_;
@@ -150,15 +160,6 @@ bool HeadlessDriver::Settle(double maxSeconds, const RestRule& rule,
     }
     return false;
 }
-
-struct HeadlessDriver::Tracked {
-    sg::Ref<sg::Node> node;
-    std::string id, kind;
-    sg::Ref<LockDoor> lock;
-    sg::Ref<sg::SkeletonAnimation> skeleton;
-    sg::Ref<Block> block;
-    bool player = false;
-};
 
 const std::vector<HeadlessDriver::Tracked>& HeadlessDriver::Track(Level& level) const {
     if (trackedLevel_ == &level) return tracked_;
