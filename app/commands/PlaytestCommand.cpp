@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/headless/HeadlessDriver.h"
 #include "app/session/GameSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -31,8 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxLevelNumber = 100000;
-constexpr float kSwipePixels = 120;
-constexpr int kSwipeMoves = 3;
 // A popup that waits for a tap is tapped here, away from the HUD's buttons.
 constexpr sg::Vec2 kNeutralTap{540, 300};
 // The longest a player stays on one level, in game seconds, whatever else happens: a bound
@@ -50,33 +49,27 @@ std::uint64_t Mix(std::uint64_t x) {  // splitmix64: well spread seeds from cons
 }
 
 /// The game as a player's fingers reach it: swipes, taps and button presses, frame by frame,
-/// as `slidegate sim` makes them.
+/// through the same driver `slidegate sim` plays with.
 class Hands {
   public:
-    explicit Hands(GameSession& session) : session_(session) {
-        session_.engine().SetSceneLoadedListener([this](sg::Scene&, bool) { ++loads_; });
-    }
-    ~Hands() { session_.engine().SetSceneLoadedListener(nullptr); }
+    explicit Hands(GameSession& session)
+        : session_(session), driver_(session), firstFrame_(session.engine().time().frameCount) {}
 
-    int loads() const { return loads_; }
-    long frames() const { return frames_; }
+    int loads() const { return driver_.sceneLoads(); }
+    long frames() const {
+        return static_cast<long>(session_.engine().time().frameCount - firstFrame_);
+    }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
-            Frame({});
+            driver_.RunFrame();
     }
     void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
-    void Swipe(Direction direction) {
-        const sg::Vec2 start = Centre();
-        const sg::Vec2 step = DirectionVector(direction);
-        Touch(sg::TouchPhase::Began, start, false);
-        for (int k = 1; k <= kSwipeMoves; ++k)
-            Touch(sg::TouchPhase::Moved, start + step * (kSwipePixels * k / kSwipeMoves), false);
-        Touch(sg::TouchPhase::Ended, start + step * kSwipePixels, false);
-    }
+    void Swipe(Direction direction) { driver_.Swipe(DirectionVector(direction)); }
     void Tap(sg::Vec2 at) {
-        Touch(sg::TouchPhase::Began, at, true);
-        Touch(sg::TouchPhase::Ended, at, true);
+        driver_.QueueTouch(sg::TouchPhase::Began, at, true);
+        driver_.QueueTouch(sg::TouchPhase::Ended, at, true);
+        driver_.Drain();
     }
     /// Presses a shown panel's button; false when the panel is not shown or the button cannot
     /// be pressed.
@@ -89,32 +82,16 @@ class Hands {
             element->VisitFields(fields);
             sg::Button* pressed = fields.Button(button);
             if (!pressed || !pressed->Press()) return false;
-            Frame({});
+            driver_.RunFrame();
             return true;
         }
         return false;
     }
 
   private:
-    sg::Vec2 Centre() const {
-        return {session_.options().screenWidth / 2.f, session_.options().screenHeight / 2.f};
-    }
-    void Touch(sg::TouchPhase phase, sg::Vec2 at, bool pointer) {
-        sg::InputFrame frame;
-        frame.touches.push_back({0, phase, at});
-        frame.pointerDown = pointer && phase != sg::TouchPhase::Ended;
-        frame.pointerPosition = at;
-        Frame(std::move(frame));
-    }
-    void Frame(sg::InputFrame input) {
-        session_.engine().input().QueueFrame(std::move(input));
-        session_.Frame();
-        ++frames_;
-    }
-
     GameSession& session_;
-    int loads_ = 0;
-    long frames_ = 0;
+    HeadlessDriver driver_;
+    std::int64_t firstFrame_;
 };
 
 /// How one player's run ended.
