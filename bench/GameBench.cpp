@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app/session/GameSession.h"
+#include "bench/SwipeTouch.h"
 #include "engine/core/Log.h"
 #include "game/board/LevelMananger.h"
 #include "game/frame/Game.h"
@@ -62,12 +62,8 @@ void BM_FrameWhileSliding(benchmark::State& state) {
     for (auto _ : state) {
         const int phase = frame++ % kCycle;
         if (phase < 3) {
-            constexpr std::array kPhases = {sg::TouchPhase::Began, sg::TouchPhase::Moved,
-                                            sg::TouchPhase::Ended};
-            sg::InputFrame swipe;
-            const float x = phase == 0 ? 540.f : (right ? 700.f : 380.f);
-            swipe.touches.push_back({0, kPhases[static_cast<size_t>(phase)], {x, 960}});
-            session.engine().input().QueueFrame(swipe);
+            session.engine().input().QueueFrame(
+                slidegate::bench::SwipeTouch(phase, right, {540, 960}, 160));
             if (phase == 2) right = !right;
         }
         session.Frame();

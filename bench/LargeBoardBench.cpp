@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/session/GameSession.h"
+#include "bench/SwipeTouch.h"
 #include "engine/core/Log.h"
 #include "game/board/GridMovement.h"
 
@@ -107,12 +108,8 @@ void BM_LargeBoardSliding(benchmark::State& state) {
         const bool resting = !mover->isAutoMoving && !mover->isMoving;
         if (resting && swipePhase < 0) swipePhase = 0;
         if (swipePhase >= 0) {
-            constexpr std::array kPhases = {sg::TouchPhase::Began, sg::TouchPhase::Moved,
-                                            sg::TouchPhase::Ended};
-            sg::InputFrame swipe;
-            const float x = swipePhase == 0 ? 540.f : (right ? 700.f : 380.f);
-            swipe.touches.push_back({0, kPhases[static_cast<size_t>(swipePhase)], {x, 960}});
-            session.engine().input().QueueFrame(swipe);
+            session.engine().input().QueueFrame(
+                slidegate::bench::SwipeTouch(swipePhase, right, {540, 960}, 160));
             if (++swipePhase == 3) {
                 swipePhase = -1;
                 right = !right;

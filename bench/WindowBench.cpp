@@ -7,6 +7,7 @@
 
 #include "app/render/FrameSurface.h"
 #include "app/session/GameSession.h"
+#include "bench/SwipeTouch.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -64,12 +65,8 @@ void BM_WindowFrameWhileSliding(benchmark::State& state) {
     for (auto _ : state) {
         const int phase = frame++ % kCycle;
         if (phase < 3) {
-            constexpr sg::TouchPhase kPhases[] = {sg::TouchPhase::Began, sg::TouchPhase::Moved,
-                                                  sg::TouchPhase::Ended};
-            const float x = phase == 0 ? kWidth / 2.f : (right ? kWidth * 0.8f : kWidth * 0.2f);
-            sg::InputFrame swipe;
-            swipe.touches.push_back({0, kPhases[phase], {x, kHeight / 2.f}});
-            run.session.engine().input().QueueFrame(swipe);
+            run.session.engine().input().QueueFrame(slidegate::bench::SwipeTouch(
+                phase, right, {kWidth / 2.f, kHeight / 2.f}, kWidth * 0.3f));
             if (phase == 2) right = !right;
         }
         run.Frame();
