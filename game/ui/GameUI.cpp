@@ -68,8 +68,13 @@ void GameUI::Awake() {
     Singleton<GameUI>::Awake();
     if (Current.get() != this) return;
     FrontPanel = CreatePanel("FrontPanel", {1, 1, 1, 0});
-    BehindPanel = CreatePanel("BehindPanel", {0, 0, 0, 0.75f});
-    BehindPanel->AddComponent<sg::Button>()->onClick.Add([this] { HideOnTop(); });
+    BehindPanel = CreateBehindPanel();
+}
+
+sg::Node* GameUI::CreateBehindPanel() {
+    sg::Node* dimmer = CreatePanel("BehindPanel", {0, 0, 0, 0.75f});
+    dimmer->AddComponent<sg::Button>()->onClick.Add([this] { HideOnTop(); });
+    return dimmer;
 }
 
 sg::Node* GameUI::CreatePanel(const char* name, sg::Color color) {
@@ -162,6 +167,25 @@ void GameUI::Register(UIElement* element) {
 void GameUI::Unregister(UIElement* element) {
     auto it = Elements.find(element->ClassName());
     if (it != Elements.end() && it->second == element) Elements.erase(it);
+}
+
+void GameUI::Forget(UIElement* element) {
+    Unregister(element);
+    auto it = std::find(ActiveElements.begin(), ActiveElements.end(), element);
+    if (it == ActiveElements.end()) return;
+    ActiveElements.erase(it);
+    if (GoingAway()) return;
+    // A panel destroyed while shown takes the dimmer under it along: a new one stands in.
+    if (BehindPanel && BehindPanel->IsDestroyPending()) BehindPanel = CreateBehindPanel();
+    PlaceBehindPanel();
+    FollowTopWithKeys();
+}
+
+bool GameUI::GoingAway() const {
+    if (IsDestroyPending()) return true;
+    for (const sg::Node* n = node(); n; n = n->parent())
+        if (n->IsDestroyPending()) return true;
+    return false;
 }
 
 void GameUI::HideOnTop() {

@@ -40,6 +40,9 @@ class GameUI : public Singleton<GameUI> {
     void Unsubmit(UIElement* element);
     void Register(UIElement* element);
     void Unregister(UIElement* element);
+    /// Drops a panel that is being destroyed, however it goes, from the registry and the shown
+    /// list, so nothing later finds it.
+    void Forget(UIElement* element);
     /// The dimmer's tap: hides the topmost panel unless it asks to be closed by hand.
     void HideOnTop();
     void HideAll();
@@ -54,6 +57,9 @@ class GameUI : public Singleton<GameUI> {
 
   private:
     sg::Node* CreatePanel(const char* name, sg::Color color);
+    sg::Node* CreateBehindPanel();
+    /// The registry's node is on its way out with its scene.
+    bool GoingAway() const;
     void PlaceBehindPanel();
     /// Points the keys at the topmost shown panel.
     void FollowTopWithKeys();

@@ -10,6 +10,12 @@ void UIElement::Awake() {
     GameUI::Instance()->Register(this);
 }
 
+void UIElement::OnDestroy() {
+    // Never makes a registry: with none left there is nothing to leave.
+    if (GameUI::HasInstance()) GameUI::Instance()->Forget(this);
+    OnPanelDestroy();
+}
+
 void UIElement::Show(std::function<void()> hidden) {
     onHidden = std::move(hidden);
     Show();

@@ -39,6 +39,14 @@ class UIElement : public sg::Component {
     virtual void VisitFields(PanelFields&) {}
 
     void Awake() override;
+    /// Leaves the registry and the shown list however the panel goes (hidden, destroyed
+    /// directly, or with its scene). Final, so no panel can skip it: a panel's own clean-up
+    /// goes in OnPanelDestroy.
+    void OnDestroy() final;
+
+  protected:
+    /// The panel's own clean-up as it is destroyed, once it has left the registry.
+    virtual void OnPanelDestroy() {}
 };
 
 /// Base of a panel class T: its `Fields(V&)` names what the template sets (buttons, texts,

@@ -80,7 +80,7 @@ void UIInGame::Start() {
     RefreshLooks();
 }
 
-void UIInGame::OnDestroy() {
+void UIInGame::OnPanelDestroy() {
     if (GameManager::HasInstance()) {
         GameManager* game = GameManager::Instance();
         game->OnActiveNotiAds.Remove(onActiveNotiAds_);

@@ -98,7 +98,6 @@ class UIInGame : public Panel<UIInGame>, public KeyCountView {
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     void UIAddHearts();
     void Reload();
@@ -117,6 +116,10 @@ class UIInGame : public Panel<UIInGame>, public KeyCountView {
     void RefreshKeyText() override { RefreshTextUIInGame(); }
     /// The out-of-hearts notice, switched on by the swiped block's last death.
     sg::Node* NotiOutOfHeart() const { return notiOutOfHeart.get(); }
+
+  protected:
+    /// Stops listening to the level's events.
+    void OnPanelDestroy() override;
 
   private:
     bool InPlayWithNothingOnTop() const;

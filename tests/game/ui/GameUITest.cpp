@@ -66,6 +66,14 @@ class DimB : public TestPanel<true, true> {};
 class Plain : public TestPanel<false, false> {};
 class Gone : public TestPanel<false, true> {};
 class Loose : public TestPanel<false, false, false> {};
+// A panel with clean-up of its own when it is destroyed.
+class Tidy : public TestPanel<false, false> {
+  public:
+    static inline int cleanedUp = 0;
+
+  protected:
+    void OnPanelDestroy() override { ++cleanedUp; }
+};
 
 struct GameUITest : frametest::FrameFixture {
     std::filesystem::path dir =
@@ -81,7 +89,8 @@ struct GameUITest : frametest::FrameFixture {
         sg::ComponentRegistry::Register<Plain>();
         sg::ComponentRegistry::Register<Gone>();
         sg::ComponentRegistry::Register<Loose>();
-        for (const char* name : {"DimA", "DimB", "Plain", "Gone", "Loose"})
+        sg::ComponentRegistry::Register<Tidy>();
+        for (const char* name : {"DimA", "DimB", "Plain", "Gone", "Loose", "Tidy"})
             Template(name, std::string(R"({"name":")") + name + R"(","components":{")" + name +
                                R"(":{"holder":")" + name + R"(/Holder"}},)" +
                                R"("children":[{"name":"Holder","active":false}]})");
@@ -153,6 +162,42 @@ TEST_F(GameUITest, GetMakesOnePanelPerClassAndADestroyedOneAnew) {
     plain->Hide();
     EXPECT_EQ(ui->Get("Plain"), plain);  // kept, only switched off
     EXPECT_FALSE(plain->holder->activeSelf());
+}
+
+TEST_F(GameUITest, APanelWhoseNodeIsDestroyedLeavesTheRegistryAndTheShownList) {
+    // Destroyed directly, not hidden: whether it hides by destroying itself or not, and whether
+    // it cleans up after itself or not, nothing of it is left to find.
+    Tidy::cleanedUp = 0;
+    for (const char* name : {"Plain", "Gone", "Tidy"}) {
+        sg::Ref<UIElement> panel = Shown(name);
+        sg::Destroy(panel->node());
+        Frames(1);
+        ASSERT_FALSE(panel) << name;
+        EXPECT_FALSE(ui->Elements.contains(name)) << name;
+        EXPECT_EQ(ui->ActiveCount(), 0) << name;
+        UIElement* again = ui->Get(name);
+        ASSERT_NE(again, nullptr) << name;
+        EXPECT_FALSE(again->IsDestroyPending()) << name;
+        again->Show();
+        EXPECT_EQ(ui->ShownNames(), std::vector<std::string>{name});
+        again->Hide();
+    }
+    EXPECT_EQ(Tidy::cleanedUp, 1);
+
+    // The dimmer under a panel destroyed while shown does not go with it.
+    UIElement* a = Shown("DimA");
+    sg::Ref<UIElement> b = Shown("DimB");
+    sg::Destroy(b->node());
+    Frames(1);
+    ASSERT_TRUE(ui->BehindPanel);
+    EXPECT_EQ(ui->ShownNames(), std::vector<std::string>{"DimA"});
+    EXPECT_EQ(ui->BehindPanel->parent(), a->node());
+    sg::Destroy(a->node());
+    Frames(1);
+    ASSERT_TRUE(ui->BehindPanel);
+    EXPECT_FALSE(ui->BehindPanel->activeSelf());
+    EXPECT_EQ(ui->BehindPanel->parent(), ui->node());
+    EXPECT_EQ(ui->ActiveCount(), 0);
 }
 
 TEST_F(GameUITest, TheDimmerSitsUnderTheUpperPanelThatWantsIt) {
