@@ -134,6 +134,7 @@ void GameManager::LevelUp() {
 }
 
 void GameManager::Reset() {
+    reloading_ = true;
     sg::Engine::Current().ReloadActiveScene();
 }
 

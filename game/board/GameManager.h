@@ -59,6 +59,8 @@ class GameManager : public Singleton<GameManager> {
     void LevelUp();
     /// Reloads the gameplay scene after the current frame; code after the call still runs.
     void Reset();
+    /// The scene reloads after this frame: the board on its way out is no longer played.
+    bool IsReloading() const { return reloading_; }
     void NextLevel() { Reset(); }
     void SetStatus(bool status);
     int Coin() const;
@@ -78,6 +80,8 @@ class GameManager : public Singleton<GameManager> {
   private:
     /// Loads and places level `number`; false when there is no valid level there.
     bool PlaceLevel(int number);
+
+    bool reloading_ = false;
 };
 
 }  // namespace slidegate

@@ -39,7 +39,10 @@ void TimeCountDownUI::Start() {
 }
 
 void TimeCountDownUI::Update() {
-    if (GameManager::Instance()->isGamePause) return;
+    const GameManager* game = GameManager::Instance();
+    // A level that starts again after this frame counts no more: a countdown already at zero
+    // would run out a second time and offer more time on the way out.
+    if (game->isGamePause || game->IsReloading()) return;
     const float dt = static_cast<float>(sg::Time::deltaTime());
     if (freezeTimeRemaining > 0) {
         freezeTimeRemaining = std::max(0.f, freezeTimeRemaining - dt);
