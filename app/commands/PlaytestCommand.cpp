@@ -22,7 +22,6 @@
 #include "game/solver/LivePosition.h"
 #include "game/solver/PlayerModel.h"
 #include "game/ui/GameUI.h"
-#include "game/ui/PanelFields.h"
 #include "game/ui/UIInGame.h"
 #include "game/ui/UITimeBooter.h"
 
@@ -74,18 +73,9 @@ class Hands {
     /// Presses a shown panel's button; false when the panel is not shown or the button cannot
     /// be pressed.
     bool Press(std::string_view panel, std::string_view button) {
-        auto* ui = session_.engine().FindObjectOfType<GameUI>();
-        if (!ui) return false;
-        for (UIElement* element : ui->ActiveElements) {
-            if (element->ClassName() != panel) continue;
-            PanelFields fields;
-            element->VisitFields(fields);
-            sg::Button* pressed = fields.Button(button);
-            if (!pressed || !pressed->Press()) return false;
-            driver_.RunFrame();
-            return true;
-        }
-        return false;
+        if (driver_.Press(panel, button) != PressResult::Pressed) return false;
+        driver_.RunFrame();
+        return true;
     }
 
   private:

@@ -15,6 +15,8 @@
 #include "game/board/GridMovement.h"
 #include "game/board/LevelMananger.h"
 #include "game/board/Piece.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/PanelFields.h"
 
 namespace slidegate {
 namespace {
@@ -113,6 +115,20 @@ void HeadlessDriver::RunFrame() {
 void HeadlessDriver::Drain() {
     while (!queue_.empty())
         RunFrame();
+}
+
+PressResult HeadlessDriver::Press(std::string_view panel, std::string_view button) {
+    auto* ui = session_.engine().FindObjectOfType<GameUI>();
+    UIElement* shown = nullptr;
+    if (ui)
+        for (UIElement* element : ui->ActiveElements)
+            if (element->ClassName() == panel) shown = element;
+    if (!shown) return PressResult::PanelNotShown;
+    PanelFields fields;
+    shown->VisitFields(fields);
+    sg::Button* pressed = fields.Button(button);
+    if (!pressed) return PressResult::NoSuchButton;
+    return pressed->Press() ? PressResult::Pressed : PressResult::NotPressable;
 }
 
 sg::Vec2 HeadlessDriver::ScreenCentre() const {

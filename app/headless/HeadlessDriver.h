@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/session/GameSession.h"
@@ -75,6 +76,9 @@ inline constexpr RestRule kReplayRest{3, 12, false, true, true, true};
 inline constexpr float kSwipePixels = 120;
 inline constexpr int kSwipeMoves = 3;
 
+/// What pressing a shown panel's button by name came to.
+enum class PressResult { Pressed, PanelNotShown, NoSuchButton, NotPressable };
+
 class HeadlessDriver {
   public:
     /// Counts scene loads and broken board invariants of `session` from now on.
@@ -100,6 +104,9 @@ class HeadlessDriver {
     /// A fresh touch at the screen's centre, `moves` Moved events to `pixels` along
     /// `direction` (screen y grows upwards), one phase a frame, then lifted.
     void Swipe(sg::Vec2 direction, float pixels = kSwipePixels, int moves = kSwipeMoves);
+    /// Presses the button field `button` of the shown panel of class `panel` (the topmost one
+    /// shown of that class), as a player's press on it does; runs no frame.
+    PressResult Press(std::string_view panel, std::string_view button);
     /// Runs frames until the game rests by `rule` or `ended` says the play is over, at most
     /// `maxSeconds` of game time. False when it did not come to rest in time.
     bool Settle(double maxSeconds, const RestRule& rule,

@@ -20,8 +20,6 @@
 #include "game/board/Direction.h"
 #include "game/board/LevelAsset.h"
 #include "game/board/LevelMananger.h"
-#include "game/ui/GameUI.h"
-#include "game/ui/PanelFields.h"
 
 namespace slidegate {
 namespace {
@@ -192,17 +190,16 @@ class Runner {
             const auto dot = a[0].find('.');
             const std::string panel = a[0].substr(0, dot);
             const std::string field = dot == std::string::npos ? "" : a[0].substr(dot + 1);
-            auto* ui = session_.engine().FindObjectOfType<GameUI>();
-            UIElement* shown = nullptr;
-            if (ui)
-                for (UIElement* element : ui->ActiveElements)
-                    if (element->ClassName() == panel) shown = element;
-            if (!shown) return Failed(script, c, "panel " + panel + " is not shown");
-            PanelFields fields;
-            shown->VisitFields(fields);
-            sg::Button* button = fields.Button(field);
-            if (!button) return Failed(script, c, "panel " + panel + " has no button " + field);
-            if (!button->Press()) return Failed(script, c, "button " + a[0] + " cannot be pressed");
+            switch (driver_.Press(panel, field)) {
+                case PressResult::PanelNotShown:
+                    return Failed(script, c, "panel " + panel + " is not shown");
+                case PressResult::NoSuchButton:
+                    return Failed(script, c, "panel " + panel + " has no button " + field);
+                case PressResult::NotPressable:
+                    return Failed(script, c, "button " + a[0] + " cannot be pressed");
+                case PressResult::Pressed:
+                    break;
+            }
             driver_.Drain();
         } else if (c.name == "key") {
             driver_.QueueKey(*SimKeyNamed(a[1]));
