@@ -182,7 +182,9 @@ int RunCli(int argc, char** argv) {
     ShotOptions shot;
     std::string shotSize;
     CLI::App* shotCommand = app.add_subcommand(
-        "shot", "Run like sim, then write the last frame as a PNG picture (no display needed)");
+        "shot",
+        "Run like sim (with no script: until the level settles), then write the last frame as a "
+        "PNG picture (no display needed)");
     addSimFlags(shotCommand);
     shotCommand->add_option("--out", shot.out, "The PNG file to write")->required();
     shotCommand->add_option("--size", shotSize, "Picture size in pixels, WxH (default: --screen)");

@@ -265,6 +265,12 @@ int RunSim(const SimOptions& options) {
             std::cerr << error << "\n";
             return 2;
         }
+    } else if (!options.scriptWhenNone.empty()) {
+        std::string error;
+        if (!ParseSimScript(options.scriptWhenNone, "(no script)", script, error)) {
+            std::cerr << error << "\n";
+            return 2;
+        }
     }
     if (options.trace || options.quiet) sg::Log::SetConsoleEnabled(options.quiet);
     if (options.quiet) sg::Log::SetConsoleLevel(sg::LogLevel::Error);

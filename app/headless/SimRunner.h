@@ -11,6 +11,8 @@ namespace slidegate {
 struct SimOptions {
     SessionOptions session;
     std::string script;  // a file, "-" for standard input, empty for none
+    /// The script's text when no file is given (the screenshot tool's `settle`); empty: none.
+    std::string scriptWhenNone;
     bool trace = false;
     bool quiet = false;
     /// Runs once the script is done, while the game is still up (the screenshot tool draws the

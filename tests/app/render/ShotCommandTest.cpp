@@ -1,4 +1,5 @@
-// `slidegate shot` runs like `slidegate sim` and then writes the last frame as a PNG.
+// `slidegate shot` runs like `slidegate sim` and then writes the last frame as a PNG; without a
+// script it draws the level's settled first frame.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -91,4 +93,22 @@ TEST_F(ShotCommandTest, BadSizesAndUnwritableFilesAreUsageErrors) {
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     }
+}
+
+TEST_F(ShotCommandTest, WithoutAScriptThePictureIsTheSettledFirstFrameOfTheRecordsLevel) {
+    // Level 10 of the shipped campaign: the boot's own frame would still show the HUD's
+    // "Level 1" and an unset countdown.
+    const std::string record = " --set tutorial=false --set mapLevel=9 --set currentMap=9";
+    const auto bare = dir / "bare.png", settled = dir / "settled.png";
+    const CliRun run = Slidegate("shot --quiet --size 270x480 --out " + bare.string() + record);
+    ASSERT_EQ(run.status, 0) << run.out;
+    const CliRun withSettle = Slidegate("shot --quiet --size 270x480 --out " + settled.string() +
+                                        record + Script("settle\n"));
+    ASSERT_EQ(withSettle.status, 0) << withSettle.out;
+    const auto bytes = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_FALSE(bytes(bare).empty());
+    EXPECT_TRUE(bytes(bare) == bytes(settled));
 }
