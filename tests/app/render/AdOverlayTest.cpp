@@ -1,7 +1,7 @@
 // AdOverlayTest.cpp: the simulated network's full-screen advert covers the picture while it is
 // on screen and is gone once closed, its close button where a press closes it (that press goes
 // no further); the level's banner is a labelled box along the bottom, below the board, until it
-// is hidden.
+// is hidden, and the HUD's bottom row sits above it on every screen.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,7 +12,9 @@
 #include "app/render/BannerOverlay.h"
 #include "app/render/FrameSurface.h"
 #include "app/session/GameSession.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiLayout.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/SDKBridge.h"
 #include "sdk/App.h"
@@ -31,10 +33,10 @@ std::uint32_t PixelAt(const FrameSurface& surface, int x, int y) {
 
 /// The level placed, with adverts that fill; no remote settings ever arrive, so the app-open
 /// advert of the start-up never comes.
-std::unique_ptr<GameSession> BootWithAdverts() {
+std::unique_ptr<GameSession> BootWithAdverts(int width = kWidth, int height = kHeight) {
     SessionOptions options;
-    options.screenWidth = kWidth;
-    options.screenHeight = kHeight;
+    options.screenWidth = width;
+    options.screenHeight = height;
     options.recordFields = {{"tutorial", "false"}};
     options.adNetworkProfile =
         std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS) / "Config" / "AdNetwork.json";
@@ -142,6 +144,33 @@ TEST(AdOverlayTest, TheLevelsBannerIsABoxAlongTheBottomUntilItIsHidden) {
     surface.Draw(kWidth, kHeight);
     EXPECT_NE(PixelAt(surface, kWidth / 2, kHeight - 40), 0x1f2a44u);
     session.reset();
+    sg::Log::SetConsoleEnabled(true);
+}
+
+TEST(AdOverlayTest, TheBottomHudSitsAboveTheBannerOnEveryScreen) {
+    sg::Log::SetConsoleEnabled(false);
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {390, 844}, {1170, 2532}, {1536, 2048}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        auto session = BootWithAdverts(screen.width, screen.height);
+        ASSERT_TRUE(session);
+        const sg::Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+        const auto banner = BannerOnScreen(sdk::AdFormat::Banner, size);
+        ASSERT_TRUE(banner);
+        const float bannerTop = banner->y + banner->height;
+        int checked = 0;
+        for (const sg::UiItem& item : sg::LayOutInterface(size)) {
+            bool bottomHud = false;
+            for (const sg::Node* n = item.node; n && !bottomHud; n = n->parent())
+                bottomHud = n->name == "Boosters" || n->name == "Hint";
+            if (!bottomHud) continue;
+            EXPECT_GE(item.rect.y, bannerTop) << item.node->name;
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
     sg::Log::SetConsoleEnabled(true);
 }
 
