@@ -18,6 +18,9 @@
 #include "engine/camera/FollowCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/board/Block.h"
+#include "game/board/BoardEffect.h"
+#include "game/board/BoardLegend.h"
 #include "game/board/Devices.h"
 #include "game/board/Level.h"
 #include "game/board/Piece.h"
@@ -32,22 +35,20 @@ struct PieceNode {
 
 /// What the board holds this frame, sorted for drawing.
 struct BoardScan {
-    std::map<std::string, std::vector<PieceNode>, std::less<>> byKind;
-    std::vector<PieceNode> all;      // hidden pieces too
-    std::vector<sg::Node*> effects;  // ":impact" and ":hammer" nodes
+    std::map<BoardPiece, std::vector<PieceNode>> boardPieces;
+    std::map<FloorPiece, std::vector<PieceNode>> floorItems;
+    std::vector<BoardEffect*> effects;
     bool playerHidden = false;
 
-    /// The piece of that id (the last one, should two share it), hidden or not.
-    sg::Node* ById(std::string_view id) const {
-        for (auto it = all.rbegin(); it != all.rend(); ++it)
-            if (it->piece->id == id) return it->node;
-        return nullptr;
-    }
+    const std::vector<PieceNode>& Kind(BoardPiece kind) const { return Find(boardPieces, kind); }
+    const std::vector<PieceNode>& Kind(FloorPiece kind) const { return Find(floorItems, kind); }
 
-    const std::vector<PieceNode>& Kind(std::string_view kind) const {
+  private:
+    template <class Kinds>
+    static const std::vector<PieceNode>& Find(const Kinds& kinds, typename Kinds::key_type kind) {
         static const std::vector<PieceNode> none;
-        auto it = byKind.find(kind);
-        return it == byKind.end() ? none : it->second;
+        auto it = kinds.find(kind);
+        return it == kinds.end() ? none : it->second;
     }
 };
 
@@ -58,14 +59,15 @@ BoardScan Scan(sg::Node& root) {
     root.Walk(
         [&](sg::Node& n) {
             auto* piece = n.GetComponent<Piece>();
-            if (piece) scan.all.push_back({&n, piece});
             if (!n.activeSelf()) {
-                if (piece && piece->kind == "Player") scan.playerHidden = true;
+                if (piece && piece->board == BoardPiece::Player) scan.playerHidden = true;
                 return false;
             }
-            if (piece) scan.byKind[piece->kind].push_back({&n, piece});
-            if (n.name.ends_with(":impact") || n.name.ends_with(":hammer"))
-                scan.effects.push_back(&n);
+            if (piece && piece->board != BoardPiece::Nothing)
+                scan.boardPieces[piece->board].push_back({&n, piece});
+            if (piece && piece->floor != FloorPiece::Nothing)
+                scan.floorItems[piece->floor].push_back({&n, piece});
+            if (auto* effect = n.GetComponent<BoardEffect>()) scan.effects.push_back(effect);
             return true;
         },
         true);
@@ -136,8 +138,16 @@ void AddInFrame(const Visit& visit, const sg::Node& node, Part part, LookKey loo
     visit(piece);
 }
 
+/// The art of a spring, spike or door: the child its device turns to its facing.
 sg::Node* ArtOf(sg::Node& device) {
-    return device.Find(device.name + ":art");
+    auto* oriented = device.GetComponent<OrientedDevice>();
+    return oriented ? oriented->PrefabRotation.get() : nullptr;
+}
+
+/// The door a lock door opens.
+sg::Node* DoorOf(sg::Node& lock) {
+    auto* door = lock.GetComponentInChildren<Door>(true);
+    return door ? door->node() : nullptr;
 }
 
 double Progress(const sg::TrackEntry& e) {
@@ -169,7 +179,8 @@ void AddSwallowing(const Visit& visit, sg::Node& frameNode, sg::SkeletonAnimatio
                [&](DrawList& d) { DrawSwallowed(d, device, entering, progress, look); });
 }
 
-void AddEffectNode(const Visit& visit, sg::Node& node, const BoardScan& scan) {
+void AddEffectNode(const Visit& visit, const BoardEffect& effect) {
+    sg::Node& node = *effect.node();
     auto* skeleton = node.GetComponent<sg::SkeletonAnimation>();
     if (!skeleton) return;
     // Every track's effect is drawn in the node's frame, as one piece.
@@ -181,10 +192,9 @@ void AddEffectNode(const Visit& visit, sg::Node& node, const BoardScan& scan) {
         if (!e || e->IsComplete()) continue;
         const double progress = Progress(*e);
         key.Add(track).Add(progress);
-        if (node.name.ends_with(":hammer")) {
-            const std::string id = node.name.substr(0, node.name.size() - 7);
+        if (effect.shows == BoardEffect::Shows::HammerStrike) {
             SkinColors colors = SkinPalette("");
-            if (sg::Node* struck = scan.ById(id))
+            if (sg::Node* struck = effect.piece.get())
                 if (auto* body = struck->GetComponent<sg::SkeletonAnimation>())
                     colors = SkinPalette(body->skinName());
             key.Add(KeyOf(colors));
@@ -209,13 +219,13 @@ float LockClosedness(const LockDoor* lock) {
 
 /// Everything that can change from frame to frame, over the still layer.
 void AddMoving(const Visit& visit, const BoardScan& scan, double now) {
-    for (const auto& p : scan.Kind("Button")) {
+    for (const auto& p : scan.Kind(FloorPiece::Button)) {
         auto* button = p.node->GetComponent<ButtonLockDoor>();
         const bool pressed = button && LockClosedness(button->lockDoor.get()) < 0.5f;
         AddInFrame(visit, *p.node, Part::Button, LookKey().Add(pressed),
                    [&](DrawList& d) { DrawButton(d, pressed); });
     }
-    for (const char* kind : {"Block", "Player"})
+    for (const BoardPiece kind : {BoardPiece::Block, BoardPiece::Player})
         for (const auto& p : scan.Kind(kind))
             AddInFrame(visit, *p.node, Part::Shadow, {},
                        [](DrawList& d) { DrawCharacterShadow(d); });
@@ -228,19 +238,19 @@ void AddMoving(const Visit& visit, const BoardScan& scan, double now) {
         door.motionBox = DoorChevrons();
         visit(door);
     };
-    for (const auto& p : scan.Kind("Door"))
+    for (const auto& p : scan.Kind(BoardPiece::Door))
         if (sg::Node* art = ArtOf(*p.node)) addDoor(*art);
-    for (const auto& p : scan.Kind("LockDoor")) {
-        if (sg::Node* frame = p.node->Find(p.node->name + ":door"))
+    for (const auto& p : scan.Kind(BoardPiece::LockDoor)) {
+        if (sg::Node* frame = DoorOf(*p.node))
             if (sg::Node* art = ArtOf(*frame)) addDoor(*art);
         const float closed = LockClosedness(p.node->GetComponent<LockDoor>());
         AddInFrame(visit, *p.node, Part::LockBars, LookKey().Add(closed),
                    [&](DrawList& d) { DrawLockBars(d, closed); });
     }
-    for (const auto& p : scan.Kind("Spike"))
+    for (const auto& p : scan.Kind(BoardPiece::Spike))
         if (sg::Node* art = ArtOf(*p.node))
             AddInFrame(visit, *art, Part::Spike, {}, [](DrawList& d) { DrawSpike(d); });
-    for (const auto& p : scan.Kind("Spring")) {
+    for (const auto& p : scan.Kind(BoardPiece::Spring)) {
         sg::Node* art = ArtOf(*p.node);
         if (!art) continue;
         double bounce = 0;
@@ -251,16 +261,16 @@ void AddMoving(const Visit& visit, const BoardScan& scan, double now) {
         AddInFrame(visit, *art, Part::Spring, LookKey().Add(bounce),
                    [&](DrawList& d) { DrawSpring(d, bounce); });
     }
-    for (const auto& p : scan.Kind("WoodBlock"))
+    for (const auto& p : scan.Kind(BoardPiece::Crate))
         AddInFrame(visit, *p.node, Part::Crate, {}, [](DrawList& d) { DrawCrate(d); });
 
-    for (const char* kind : {"Block", "Player"})
+    for (const BoardPiece kind : {BoardPiece::Block, BoardPiece::Player})
         for (const auto& p : scan.Kind(kind)) {
             auto* body = p.node->GetComponent<sg::SkeletonAnimation>();
             const CharacterLook look =
-                LookOf(body, p.piece->kind == "Player", now, Seed(p.piece->id));
-            const sg::Node* square = p.node->Find("SquareBlock");
-            const bool target = square && square->activeSelf();
+                LookOf(body, p.piece->board == BoardPiece::Player, now, Seed(p.piece->id));
+            const auto* block = p.node->GetComponent<Block>();
+            const bool target = block && block->SquareHammer && block->SquareHammer->activeSelf();
             LookKey key;
             key.Add(KeyOf(look)).Add(target);
             if (target) key.Add(now);
@@ -270,18 +280,18 @@ void AddMoving(const Visit& visit, const BoardScan& scan, double now) {
             });
         }
 
-    for (sg::Node* effect : scan.effects)
-        AddEffectNode(visit, *effect, scan);
-    for (const auto& p : scan.Kind("Spike"))
+    for (const BoardEffect* effect : scan.effects)
+        AddEffectNode(visit, *effect);
+    for (const auto& p : scan.Kind(BoardPiece::Spike))
         if (sg::Node* art = ArtOf(*p.node))
             AddSwallowing(visit, *p.node, art->GetComponent<sg::SkeletonAnimation>(),
                           Swallower::Spike, scan, now);
-    for (const auto& p : scan.Kind("Door"))
+    for (const auto& p : scan.Kind(BoardPiece::Door))
         if (sg::Node* art = ArtOf(*p.node))
             AddSwallowing(visit, *p.node, art->GetComponent<sg::SkeletonAnimation>(),
                           Swallower::Door, scan, now);
-    for (const auto& p : scan.Kind("LockDoor"))
-        if (sg::Node* door = p.node->Find(p.node->name + ":door"))
+    for (const auto& p : scan.Kind(BoardPiece::LockDoor))
+        if (sg::Node* door = DoorOf(*p.node))
             if (sg::Node* art = ArtOf(*door))
                 AddSwallowing(visit, *door, art->GetComponent<sg::SkeletonAnimation>(),
                               Swallower::Door, scan, now);
@@ -364,7 +374,8 @@ sg::Node* WorldDrawing::board() const {
 }
 
 std::size_t WorldDrawing::StillPieces() const {
-    return scan_->Kind("Wall").size() + scan_->Kind("Stone").size() + scan_->Kind("Sand").size();
+    return scan_->Kind(BoardPiece::Wall).size() + scan_->Kind(BoardPiece::Stone).size() +
+           scan_->Kind(FloorPiece::Sand).size();
 }
 
 void WorldDrawing::DrawStill(DrawList& d) const {
@@ -373,15 +384,15 @@ void WorldDrawing::DrawStill(DrawList& d) const {
     Level& level = *level_;
     const LevelFile* file = level.file.get();
     if (file) InFrame(d, *level.node(), [&] { DrawFloor(d, *file); });
-    for (const auto& p : scan.Kind("Sand"))
+    for (const auto& p : scan.Kind(FloorPiece::Sand))
         InFrame(d, *p.node, [&] { DrawSand(d, p.piece->startCol, p.piece->startRow); });
     if (file) {
         std::vector<LevelCell> walls;
-        for (const auto& p : scan.Kind("Wall"))
+        for (const auto& p : scan.Kind(BoardPiece::Wall))
             walls.push_back({p.piece->startCol, p.piece->startRow});
         InFrame(d, *level.node(), [&] { DrawWalls(d, *file, walls); });
     }
-    for (const auto& p : scan.Kind("Stone"))
+    for (const auto& p : scan.Kind(BoardPiece::Stone))
         InFrame(d, *p.node, [&] { DrawStone(d, p.piece->startCol, p.piece->startRow); });
 }
 

@@ -11,6 +11,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "game/board/Block.h"
+#include "game/board/BoardEffect.h"
 #include "game/board/BoardLayers.h"
 #include "game/board/BoardLegend.h"
 #include "game/board/Devices.h"
@@ -115,7 +116,25 @@ class Builder {
     }
 
     sg::Node* Place(sg::Node* group, const BoardChar& c, int col, int row) {
-        return Place(group, c.symbol, col, row, c.kind, c.tag, c.layer);
+        sg::Node* node = Place(group, c.symbol, col, row, c.kind, c.tag, c.layer);
+        node->GetComponent<Piece>()->board = c.piece;
+        return node;
+    }
+
+    sg::Node* Place(sg::Node* group, const FloorChar& c, int col, int row) {
+        sg::Node* node = Place(group, c.symbol, col, row, c.kind, c.tag, c.layer);
+        node->GetComponent<Piece>()->floor = c.piece;
+        return node;
+    }
+
+    /// A node beside or under `piece` that plays one of its effects.
+    static sg::Node* Effect(sg::Node* parent, sg::Node* piece, std::string_view suffix,
+                            BoardEffect::Shows shows) {
+        sg::Node* node = parent->CreateChild(piece->name + std::string(suffix));
+        auto* effect = node->AddComponent<BoardEffect>();
+        effect->shows = shows;
+        effect->piece = piece;
+        return node;
     }
 
     void AddBoardPiece(int col, int row, char symbol) {
@@ -177,8 +196,8 @@ class Builder {
         move->obstacleLayer = BoardLayers::PlayerMask;
         move->effect = effect;
         if (over && over->moveDuration) move->moveDuration = *over->moveDuration;
-        move->skeletonImpact =
-            Skeleton(node->CreateChild(node->name + ":impact"), "impact", "default");
+        move->skeletonImpact = Skeleton(Effect(node, node, ":impact", BoardEffect::Shows::Impact),
+                                        "impact", "default");
     }
 
     void AddBlock(const BoardChar& c, int col, int row, const PieceOverride* over) {
@@ -196,10 +215,10 @@ class Builder {
         block->effect = effect;
         if (over && over->moveDuration) block->moveDuration = *over->moveDuration;
         // Effects outside the block's hierarchy stay visible while the block is hidden.
-        sg::Node* impact = effects_->CreateChild(node->name + ":impact");
+        sg::Node* impact = Effect(effects_, node, ":impact", BoardEffect::Shows::Impact);
         impact->SetLocalPosition(node->localPosition());
         block->impactAnim = Skeleton(impact, "impact", "default");
-        sg::Node* hammer = effects_->CreateChild(node->name + ":hammer");
+        sg::Node* hammer = Effect(effects_, node, ":hammer", BoardEffect::Shows::HammerStrike);
         hammer->SetLocalPosition(node->localPosition());
         block->animHammer = Skeleton(hammer, "hammer", "default");
     }
@@ -228,11 +247,11 @@ class Builder {
     void AddFloorItem(int col, int row, char symbol) {
         const FloorChar& c = FloorLegend(symbol);
         if (c.piece == FloorPiece::Sand) {
-            sg::Node* node = Place(floor_, c.symbol, col, row, c.kind, c.tag, c.layer);
+            sg::Node* node = Place(floor_, c, col, row);
             Collide(node, kFloorOrder);
             node->AddComponent<Sand>();
         } else if (c.piece == FloorPiece::Button) {
-            sg::Node* node = Place(floor_, c.symbol, col, row, c.kind, c.tag, c.layer);
+            sg::Node* node = Place(floor_, c, col, row);
             Collide(node, kFloorOrder, true);
             auto* button = node->AddComponent<ButtonLockDoor>();
             for (const auto& lock : f_.locks)
