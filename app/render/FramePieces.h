@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -67,6 +68,8 @@ class FramePieces {
 
     /// Draws, in order, every piece that reaches into `box`.
     void DrawWithin(cairo_t* cr, const PixelBox& box) const;
+    /// Draws the piece at that place in the list.
+    void DrawPiece(cairo_t* cr, std::size_t index) const;
     /// `box` grown to hold whole every piece that must not be cut and reaches into it.
     PixelBox Uncut(PixelBox box) const;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/render/FramePieces.h"
+#include "app/render/PartCache.h"
 #include "app/render/WorldRenderer.h"
 #include "engine/core/Math.h"
 
@@ -28,6 +29,7 @@ class FrameRenderer {
   private:
     WorldRenderer world_;
     FramePieces last_;
+    PartCache parts_;
     int idleRate_ = 0;
 };
 
