@@ -122,6 +122,14 @@ PixelBox FramePieces::Uncut(PixelBox box) const {
     return box;
 }
 
+bool OnlyMotionDiffers(const FramePieces& before, const FramePieces& after) {
+    return before.bounds() == after.bounds() &&
+           std::equal(before.items().begin(), before.items().end(), after.items().begin(),
+                      after.items().end(), [](const FramePiece& a, const FramePiece& b) {
+                          return a.id == b.id && a.look == b.look && a.box == b.box;
+                      });
+}
+
 std::vector<PixelBox> ChangedPixels(const FramePieces& before, const FramePieces& after) {
     const std::vector<PixelBox> everything{after.bounds().United(before.bounds())};
     if (!(before.bounds() == after.bounds())) return everything;

@@ -80,6 +80,10 @@ class FramePieces {
     PixelBox bounds_;
 };
 
+/// Whether `after` holds the same pieces as `before`, in the same order, looks and places: all
+/// that can differ is idle motion (a door's chevrons, a bar's filling edge).
+bool OnlyMotionDiffers(const FramePieces& before, const FramePieces& after);
+
 /// The pixels that differ between a frame drawn from `before` and one drawn from `after`: where
 /// a piece came, went or changed its look or place. Everything when the two cannot be paired.
 /// Empty when nothing visible changed.

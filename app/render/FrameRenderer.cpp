@@ -113,6 +113,7 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
         list.DrawWithin(c, box);
     };
     std::vector<PixelBox> changed = ChangedPixels(last_, list);
+    idleOnly_ = !changed.empty() && OnlyMotionDiffers(last_, list);
     // The last frame's pieces by who they are, to find where in a part the change begins.
     std::unordered_map<std::uint64_t, const FramePiece*> before;
     const auto unchanged = [&](const FramePiece& piece) {
