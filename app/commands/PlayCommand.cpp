@@ -163,7 +163,8 @@ int RunPlay(const PlayOptions& options) {
         if (pacer.Due(engine.time().unscaledTime, input,
                       events.resized || events.paused.has_value())) {
             DrawChanges(surface, *window, changed);
-            pacer.Drawn(!changed.empty());
+            // Idle motion alone (a countdown bar's edge creeping on) waits for its next step.
+            pacer.Drawn(!changed.empty() && !surface.IdleOnly());
         }
         window->Present(surface.pixels(), surface.stride(), changed);
     }

@@ -74,4 +74,21 @@ std::uint64_t BannersLook() {
     return any ? key.value() | 1 : 0;
 }
 
+sg::Rect BannersReach(sg::Vec2 screen) {
+    const auto& network = sdk::App::DefaultInstance().adMediation();
+    const double s = AdScale(screen);
+    float top = screen.y, bottom = 0;
+    for (sdk::AdFormat format :
+         {sdk::AdFormat::Banner, sdk::AdFormat::CollapsibleBanner, sdk::AdFormat::Mrec}) {
+        if (!BannerVisible(network, format)) continue;
+        const sg::Rect r = BannerRect(network, format, screen);
+        // Half the outline's width and a pixel of antialiasing beyond the box.
+        const auto margin = static_cast<float>(3 * s + 2);
+        top = std::min(top, r.y - margin);
+        bottom = std::max(bottom, r.y + r.height + margin);
+    }
+    if (bottom <= top) return {};
+    return {0, top, screen.x, bottom - top};
+}
+
 }  // namespace slidegate

@@ -16,5 +16,8 @@ namespace slidegate {
 void DrawBanners(DrawList& list, sg::Vec2 screen);
 /// A key of what the banners show, equal while they look the same; zero when none shows.
 std::uint64_t BannersLook();
+/// The rectangle (pixels, y down) the banners showing on that screen may draw in: their boxes,
+/// their outlines, and the screen's width for labels wider than a box.
+sg::Rect BannersReach(sg::Vec2 screen);
 
 }  // namespace slidegate

@@ -202,7 +202,7 @@ void DrawButton(DrawList& d, bool pressed) {
     d.Fill();
 }
 
-void DrawDoor(DrawList& d, double time) {
+void DrawDoor(DrawList& d) {
     // The frame stands on the board's side (+x); the way out runs off towards -x.
     d.RoundedRect(-0.5, -0.46, 0.98, 0.92, 0.12);
     d.SetColor(palette::kDoorFrame);
@@ -212,8 +212,20 @@ void DrawDoor(DrawList& d, double time) {
     d.LinearGradient(0.4, 0, -0.5, 0, hole);
     d.RoundedRect(-0.5, -0.36, 0.88, 0.72, 0.08);
     d.Fill();
+    // Posts on both sides of the opening, well clear of the chevrons' strokes.
+    for (int side : {-1, 1}) {
+        d.RoundedRect(0.3, side > 0 ? 0.32 : -0.48, 0.2, 0.16, 0.05);
+        d.SetColor(Shade(palette::kDoorFrame, 0.25f));
+        d.Fill();
+    }
+}
+
+double DoorChevronsPhase(double time) {
+    return std::fmod(time * 0.6, 1.0);
+}
+
+void DrawDoorChevrons(DrawList& d, double drift) {
     // Chevrons drift outwards to say "this way out".
-    const double drift = std::fmod(time * 0.6, 1.0);
     for (int i = 0; i < 2; ++i) {
         double x = 0.22 - (i + drift) * 0.3;
         const double fade = 1 - std::abs((i + drift) / 2 - 0.5) * 2;
@@ -221,12 +233,6 @@ void DrawDoor(DrawList& d, double time) {
         d.LineTo(x - 0.06, 0);
         d.LineTo(x + 0.08, -0.16);
         d.StrokeWith(0.06, palette::kDoorArrow.WithAlpha(0.35f + 0.6f * static_cast<float>(fade)));
-    }
-    // Posts on both sides of the opening.
-    for (int side : {-1, 1}) {
-        d.RoundedRect(0.3, side > 0 ? 0.32 : -0.48, 0.2, 0.16, 0.05);
-        d.SetColor(Shade(palette::kDoorFrame, 0.25f));
-        d.Fill();
     }
 }
 

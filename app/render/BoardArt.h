@@ -21,9 +21,13 @@ void DrawStone(DrawList& d, int col, int row);
 void DrawSand(DrawList& d, int col, int row);
 /// `pressed` while its lock door is open.
 void DrawButton(DrawList& d, bool pressed);
-/// A door out of the board: its opening faces +x, the way out is -x.
-void DrawDoor(DrawList& d, double time);
-/// Where a door's drifting chevrons stay, in its frame: all of the door that moves with `time`.
+/// A door out of the board without its chevrons: its opening faces +x, the way out is -x.
+void DrawDoor(DrawList& d);
+/// How far through their loop (0 to 1) a door's drifting chevrons are at `time` (seconds).
+double DoorChevronsPhase(double time);
+/// The chevrons drifting out through a door's opening at that phase of their loop.
+void DrawDoorChevrons(DrawList& d, double phase);
+/// Where a door's drifting chevrons stay, in its frame: all of the door that moves with time.
 sg::Rect DoorChevrons();
 /// The bars of a lock door over its door: `closed` from 1 (shut) to 0 (open).
 void DrawLockBars(DrawList& d, double closed);

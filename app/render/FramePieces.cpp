@@ -98,13 +98,16 @@ void FramePieces::AddEverywhere(cairo_t* cr, std::uint64_t id, std::uint64_t loo
 }
 
 void FramePieces::DrawWithin(cairo_t* cr, const PixelBox& box) const {
-    for (const FramePiece& item : items_) {
-        if (!item.box.Overlaps(box)) continue;
-        cairo_save(cr);
-        cairo_set_matrix(cr, &item.matrix);
-        item.draw(cr);
-        cairo_restore(cr);
-    }
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].box.Overlaps(box)) DrawPiece(cr, i);
+}
+
+void FramePieces::DrawPiece(cairo_t* cr, std::size_t index) const {
+    const FramePiece& item = items_[index];
+    cairo_save(cr);
+    cairo_set_matrix(cr, &item.matrix);
+    item.draw(cr);
+    cairo_restore(cr);
 }
 
 PixelBox FramePieces::Uncut(PixelBox box) const {
@@ -117,6 +120,14 @@ PixelBox FramePieces::Uncut(PixelBox box) const {
             }
     }
     return box;
+}
+
+bool OnlyMotionDiffers(const FramePieces& before, const FramePieces& after) {
+    return before.bounds() == after.bounds() &&
+           std::equal(before.items().begin(), before.items().end(), after.items().begin(),
+                      after.items().end(), [](const FramePiece& a, const FramePiece& b) {
+                          return a.id == b.id && a.look == b.look && a.box == b.box;
+                      });
 }
 
 std::vector<PixelBox> ChangedPixels(const FramePieces& before, const FramePieces& after) {

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -67,6 +68,8 @@ class FramePieces {
 
     /// Draws, in order, every piece that reaches into `box`.
     void DrawWithin(cairo_t* cr, const PixelBox& box) const;
+    /// Draws the piece at that place in the list.
+    void DrawPiece(cairo_t* cr, std::size_t index) const;
     /// `box` grown to hold whole every piece that must not be cut and reaches into it.
     PixelBox Uncut(PixelBox box) const;
 
@@ -76,6 +79,10 @@ class FramePieces {
     std::vector<FramePiece> items_;
     PixelBox bounds_;
 };
+
+/// Whether `after` holds the same pieces as `before`, in the same order, looks and places: all
+/// that can differ is idle motion (a door's chevrons, a bar's filling edge).
+bool OnlyMotionDiffers(const FramePieces& before, const FramePieces& after);
 
 /// The pixels that differ between a frame drawn from `before` and one drawn from `after`: where
 /// a piece came, went or changed its look or place. Everything when the two cannot be paired.

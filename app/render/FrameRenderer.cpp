@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <unordered_map>
 
 #include "app/render/AdOverlay.h"
 #include "app/render/BannerOverlay.h"
@@ -53,12 +55,19 @@ void CollectOverlays(cairo_t* cr, sg::Vec2 screen, FramePieces& list) {
     for (const Overlay& overlay : overlays) {
         ++id;
         if (overlay.look == 0) continue;
-        list.AddEverywhere(cr, LookKey().Add(std::string_view("overlay")).Add(id).value(),
-                           overlay.look, [draw = overlay.draw, screen](cairo_t* c) {
-                               DrawList commands;
-                               draw(commands, screen);
-                               Replay(c, commands);
-                           });
+        const auto draw = [draw = overlay.draw, screen](cairo_t* c) {
+            DrawList commands;
+            draw(commands, screen);
+            Replay(c, commands);
+        };
+        const std::uint64_t key = LookKey().Add(std::string_view("overlay")).Add(id).value();
+        // The banners keep to their own strip of the screen; the others may cover it all.
+        if (overlay.draw == DrawBanners) {
+            const sg::Rect r = BannersReach(screen);
+            list.Add(cr, key, overlay.look, r.x, r.y, r.x + r.width, r.y + r.height, draw);
+        } else {
+            list.AddEverywhere(cr, key, overlay.look, draw);
+        }
         // The advert's countdown changes only its own line.
         if (overlay.draw == DrawAdvert) {
             const sg::Rect line = AdvertCountdownLine(screen);
@@ -104,6 +113,17 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
         list.DrawWithin(c, box);
     };
     std::vector<PixelBox> changed = ChangedPixels(last_, list);
+    idleOnly_ = !changed.empty() && OnlyMotionDiffers(last_, list);
+    // The last frame's pieces by who they are, to find where in a part the change begins.
+    std::unordered_map<std::uint64_t, const FramePiece*> before;
+    const auto unchanged = [&](const FramePiece& piece) {
+        if (before.empty())
+            for (const FramePiece& was : last_.items())
+                before.emplace(was.id, &was);
+        auto it = before.find(piece.id);
+        return it != before.end() && it->second->look == piece.look &&
+               it->second->motion == piece.motion && it->second->box == piece.box;
+    };
     for (const PixelBox& box : changed) {
         if (box == list.bounds()) {
             paint(cr, box);
@@ -122,7 +142,44 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
             target, CAIRO_FORMAT_RGB24, around.x1 - around.x0, around.y1 - around.y0);
         cairo_surface_set_device_offset(part, -around.x0, -around.y0);
         cairo_t* c = cairo_create(part);
-        paint(c, around);
+        if (fit.scale <= 0) {
+            paint(c, around);
+        } else {
+            // The part's pieces in drawing order, each with the key of it and those before it
+            // together, and the first that changed since the last frame: the part as it stood
+            // before that one is kept, and drawing starts from what was kept when it fits.
+            std::vector<std::size_t> pieces;
+            std::vector<std::uint64_t> keys;
+            LookKey key;
+            key.Add(fit.scale).Add(fit.x).Add(fit.y);
+            std::size_t first = SIZE_MAX;
+            for (std::size_t i = 0; i < list.items().size(); ++i) {
+                const FramePiece& piece = list.items()[i];
+                if (!piece.box.Overlaps(around)) continue;
+                if (first == SIZE_MAX && !unchanged(piece)) first = pieces.size();
+                pieces.push_back(i);
+                key.Add(piece.id).Add(piece.look).Add(piece.motion);
+                key.Add(piece.box.x0).Add(piece.box.y0).Add(piece.box.x1).Add(piece.box.y1);
+                keys.push_back(key.value());
+            }
+            first = std::min(first, pieces.size());
+            const std::size_t from = parts_.Restore(around, keys, part);
+            Saved saved(c);
+            if (from == 0) {
+                SetColor(c, palette::kBars);
+                cairo_paint(c);
+            }
+            cairo_translate(c, fit.x, fit.y);
+            cairo_scale(c, fit.scale, fit.scale);
+            cairo_rectangle(c, 0, 0, screen.x, screen.y);
+            cairo_clip(c);
+            for (std::size_t i = from; i < pieces.size(); ++i) {
+                if (i == first && first > from) parts_.Keep(around, i, keys[i - 1], part);
+                list.DrawPiece(c, pieces[i]);
+            }
+            // The whole part is kept too: idle motion may come back to this step.
+            if (pieces.size() > from) parts_.Keep(around, pieces.size(), keys.back(), part);
+        }
         cairo_destroy(c);
         cairo_surface_flush(part);
         cairo_surface_flush(target);

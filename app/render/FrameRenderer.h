@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/render/FramePieces.h"
+#include "app/render/PartCache.h"
 #include "app/render/WorldRenderer.h"
 #include "engine/core/Math.h"
 
@@ -19,6 +20,9 @@ class FrameRenderer {
     /// drew into it: only the pixels that differ are drawn again, and their boxes returned
     /// (none when nothing visible changed; the whole image the first time).
     std::vector<PixelBox> Draw(cairo_t* cr, int imageWidth, int imageHeight);
+    /// Whether all that changed in the last frame drawn was idle motion (a door's chevrons, a
+    /// bar's filling edge), which may wait for the next step of idle motion to be shown.
+    bool IdleOnly() const { return idleOnly_; }
     /// The next frame is drawn whole (the image no longer holds the last one).
     void Forget() { last_ = {}; }
 
@@ -28,7 +32,9 @@ class FrameRenderer {
   private:
     WorldRenderer world_;
     FramePieces last_;
+    PartCache parts_;
     int idleRate_ = 0;
+    bool idleOnly_ = false;
 };
 
 }  // namespace slidegate

@@ -23,6 +23,8 @@ class FrameSurface {
     /// what changed since the last frame; returns the boxes of the pixels drawn, none when the
     /// picture is as it was.
     std::vector<PixelBox> Draw(int width, int height);
+    /// Whether all that changed in the last frame drawn was idle motion.
+    bool IdleOnly() const { return renderer_.IdleOnly(); }
     /// Idle motion moves this many times a second (zero: every frame, as a screenshot wants).
     void SetIdleRate(int perSecond) { renderer_.SetIdleRate(perSecond); }
 

@@ -98,6 +98,7 @@ enum class Part : std::uint64_t {
     Character,
     Effect,
     Swallowed,
+    Chevrons,
 };
 
 /// How far, in the node's units, each part may draw from its node's origin: a cell is one unit
@@ -230,13 +231,17 @@ void AddMoving(const Visit& visit, const BoardScan& scan, double now) {
             AddInFrame(visit, *p.node, Part::Shadow, {},
                        [](DrawList& d) { DrawCharacterShadow(d); });
 
+    // A door's chevrons are a piece of their own over it, so that their steps draw only them
+    // again over the door as it was.
     const auto addDoor = [&](sg::Node& art) {
-        WorldPiece door = PartOf(art, Part::Door, {});
-        DrawDoor(door.drawing, now);
-        door.moves = true;
-        door.motion = LookKey().Add(now).value();
-        door.motionBox = DoorChevrons();
-        visit(door);
+        AddInFrame(visit, art, Part::Door, {}, [](DrawList& d) { DrawDoor(d); });
+        WorldPiece chevrons = PartOf(art, Part::Chevrons, {});
+        const double phase = DoorChevronsPhase(now);
+        DrawDoorChevrons(chevrons.drawing, phase);
+        chevrons.moves = true;
+        chevrons.motion = LookKey().Add(phase).value();
+        chevrons.motionBox = DoorChevrons();
+        visit(chevrons);
     };
     for (const auto& p : scan.Kind(BoardPiece::Door))
         if (sg::Node* art = ArtOf(*p.node)) addDoor(*art);

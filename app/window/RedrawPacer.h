@@ -17,7 +17,8 @@ class RedrawPacer {
     /// that paces idle motion, after `input` and with `windowChanged` when the window was
     /// resized, paused or resumed.
     bool Due(double now, const sg::InputFrame& input, bool windowChanged);
-    /// What bringing it up to date found: whether anything visible had changed.
+    /// What bringing it up to date found: whether anything visible had changed that must be
+    /// followed frame by frame (idle motion alone waits for its next step).
     void Drawn(bool changed) { changing_ = changed; }
 
   private:
