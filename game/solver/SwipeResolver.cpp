@@ -173,29 +173,32 @@ void SwipeResolver::Begin() {
 }
 
 /// The steps of a piece sliding alone while the cell ahead is plain floor, empty, with no sand
-/// or button on either cell: each probe finds the way clear and each move ends with its step.
-/// False, changing nothing, when even the first step needs the whole rules; `step_` is left at
-/// the last step taken.
+/// or button on either cell: each probe finds the way clear and each move ends with its step,
+/// so the piece goes straight to the last such cell. False, changing nothing, when even the
+/// first step needs the whole rules; `step_` is left at the last step taken.
 bool SwipeResolver::SlideOn(size_t i) {
     Mover& mover = movers_[i];
-    for (bool slid = false;; slid = true) {
-        const int cell = mover.piece.cell;
-        const ModelCell& here = m_.At(cell);
-        const int next = m_.Step(cell, mover.direction);
-        const bool clear = here.button < 0 &&
-                           (here.sand < 0 || here.sand == mover.piece.lastSand) && next >= 0 &&
-                           occupant_[static_cast<size_t>(next)] == kFree;
-        const ModelCell* ahead = clear ? &m_.At(next) : nullptr;
-        if (!ahead || (ahead->type != CellType::Floor && ahead->type != CellType::Nothing) ||
-            ahead->sand >= 0 || ahead->button >= 0 || (slid && step_ >= maxSteps_))
-            return slid;
-        if (slid) ++step_;
-        Lift(i, cell);
-        mover.piece.cell = next;
-        Place(i, next);
-        mover.moved = true;
-        mover.movedLastStep = true;
-    }
+    const int from = mover.piece.cell;
+    const ModelCell& here = m_.At(from);
+    if (here.button >= 0 || (here.sand >= 0 && here.sand != mover.piece.lastSand)) return false;
+    // The first step is always taken; each one after it only within the step limit.
+    const std::int64_t most = std::min<std::int64_t>(
+        m_.PlainRun(from, mover.direction), 1 + std::max<std::int64_t>(0, maxSteps_ - step_));
+    if (most == 0) return false;
+    // Plain cells are on the board, so each is one stride on from the one before.
+    const std::int64_t stride = m_.Step(from, mover.direction) - from;
+    std::int64_t taken = 0;
+    while (taken < most && occupant_[static_cast<size_t>(from + (taken + 1) * stride)] == kFree)
+        ++taken;
+    if (taken == 0) return false;
+    step_ += static_cast<int>(taken - 1);
+    const int cell = static_cast<int>(from + taken * stride);
+    Lift(i, from);
+    mover.piece.cell = cell;
+    Place(i, cell);
+    mover.moved = true;
+    mover.movedLastStep = true;
+    return true;
 }
 
 void SwipeResolver::Involve(size_t i) {
