@@ -112,18 +112,26 @@ PositionStore::PositionStore(const BoardModel& model, const ModelPosition& from,
 }
 
 bool PositionStore::Add(const ModelPosition& position, std::size_t parent, Direction swipe) {
-    if (!Sort(position)) sorted_ = last_;  // the one last unpacked, in order already
+    if (!Sort(position, nullptr)) sorted_ = last_;  // the one last unpacked, in order already
     Pack(0);
     return AddStaged(0, parent, swipe);
 }
 
 bool PositionStore::Stage(std::size_t area, const ModelPosition& position) {
-    if (!Sort(position)) return false;
+    if (!Sort(position, nullptr)) return false;
     Pack(area);
     return true;
 }
 
-bool PositionStore::Sort(const ModelPosition& position) {
+bool PositionStore::Stage(std::size_t area, const ModelPosition& position,
+                          std::span<const std::uint32_t> touched) {
+    if (!Sort(position, &touched)) return false;
+    Pack(area);
+    return true;
+}
+
+bool PositionStore::Sort(const ModelPosition& position,
+                         const std::span<const std::uint32_t>* touched) {
     auto valueOf = [this](const ModelPiece& p) {
         const std::uint64_t kind = static_cast<std::uint64_t>(p.kind) * 2 + (p.colourless ? 1 : 0);
         const std::uint64_t rank = kind << kindShift_ |
@@ -137,15 +145,22 @@ bool PositionStore::Sort(const ModelPosition& position) {
     if (count == last_.size() && count > 0) {
         sorted_ = last_;
         bool moved = false, same = true;
-        for (const ModelPiece& p : position.pieces) {
+        auto patch = [&](const ModelPiece& p) {
             const std::int32_t at = p.id < lastAt_.size() ? lastAt_[p.id] : -1;
             if (at < 0) {
                 same = false;
-                break;
+                return;
             }
             const std::uint64_t value = valueOf(p);
             moved = moved || sorted_[static_cast<std::size_t>(at)] != value;
             sorted_[static_cast<std::size_t>(at)] = value;
+        };
+        if (touched) {
+            for (const std::uint32_t i : *touched)
+                patch(position.pieces[i]);
+        } else {
+            for (const ModelPiece& p : position.pieces)
+                patch(p);
         }
         if (same) {
             if (!moved) return false;
@@ -175,6 +190,18 @@ void PositionStore::Pack(std::size_t area) {
     key.FlushBefore(record + keyBytes_);
     hashes_[area] = Hash(record);
     __builtin_prefetch(&slots_[hashes_[area] & (slots_.size() - 1)]);
+}
+
+void PositionStore::Fetch(std::size_t area) const {
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint64_t hash = hashes_[area];
+    const std::uint32_t check = Check(hash);
+    const std::uint32_t indexMask = (std::uint32_t{1} << indexBits_) - 1;
+    for (std::size_t slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask)
+        if ((slots_[slot] & ~indexMask) == check) {
+            __builtin_prefetch(records_.data() + ((slots_[slot] & indexMask) - 1) * stride_);
+            return;
+        }
 }
 
 bool PositionStore::AddStaged(std::size_t area, std::size_t parent, Direction swipe) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "game/board/Direction.h"
@@ -39,6 +40,12 @@ class PositionStore {
     /// nothing, when it is the position last unpacked. The same pieces as that one start from
     /// its order, so only the moved ones are sorted ...
     bool Stage(std::size_t area, const ModelPosition& position);
+    /// The same, when only the pieces at places `touched` (which may repeat) of `position`
+    /// can differ from the position last unpacked, which has as many pieces.
+    bool Stage(std::size_t area, const ModelPosition& position,
+               std::span<const std::uint32_t> touched);
+    /// ... fetches the stored position it will be compared with, once its slot has come ...
+    void Fetch(std::size_t area) const;
     /// ... then adds what `area` holds, as `Add` does.
     bool AddStaged(std::size_t area, std::size_t parent, Direction swipe);
     static constexpr std::size_t kStagingAreas = 4;
@@ -51,8 +58,8 @@ class PositionStore {
 
   private:
     /// Puts the pieces of `position` in rank order into `sorted_`; false, leaving it as it
-    /// was, when the position is the one last unpacked.
-    bool Sort(const ModelPosition& position);
+    /// was, when the position is the one last unpacked. `touched`: as for `Stage`, or null.
+    bool Sort(const ModelPosition& position, const std::span<const std::uint32_t>* touched);
     /// Packs `sorted_` into staging area `area` and hashes it.
     void Pack(std::size_t area);
     std::uint64_t Hash(const std::uint8_t* record) const;

@@ -103,7 +103,8 @@ Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
         if (won && depth > winnerDepth) break;
         nodes.Unpack(next, current);
         // The four swipes are played first, each new resting position packed and its slot
-        // fetched, then taken in turn as if one at a time.
+        // fetched, then the stored position each will be compared with is fetched, then they
+        // are taken in turn as if one at a time.
         resolver.From(current);
         std::array<Played, kSwipes.size()> played;
         for (size_t k = 0; k < kSwipes.size(); ++k) {
@@ -111,8 +112,12 @@ Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
             played[k] = {outcome.result, outcome.blocksLeft, outcome.why, false};
             // Staged unless nothing moved: the one swiped from is stored already.
             if (outcome.result == SwipeResult::Rest)
-                played[k].staged = nodes.Stage(k, outcome.position);
+                played[k].staged = outcome.position.pieces.size() == current.pieces.size()
+                                       ? nodes.Stage(k, outcome.position, resolver.Touched())
+                                       : nodes.Stage(k, outcome.position);
         }
+        for (size_t k = 0; k < kSwipes.size(); ++k)
+            if (played[k].staged) nodes.Fetch(k);
         for (size_t k = 0; k < kSwipes.size(); ++k) {
             const Played& outcome = played[k];
             const Direction swipe = kSwipes[k];

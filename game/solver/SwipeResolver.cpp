@@ -127,7 +127,7 @@ void SwipeResolver::From(const ModelPosition& from) {
             playerIds_.push_back(static_cast<std::uint32_t>(i));
         }
     }
-    pristine_ = movers_;
+    fresh_ = true;
     const auto locks = static_cast<size_t>(m_.lockDoors_);
     open_.assign(locks, 0);
     if (locks > 0)
@@ -152,13 +152,14 @@ void SwipeResolver::Begin() {
     for (const std::uint32_t i : playerIds_)
         lift(i);
     auto restore = [this](std::uint32_t i) {
-        movers_[i] = pristine_[i];
+        movers_[i] = Mover{};
+        movers_[i].piece = from_[i];
         Place(i, movers_[i].piece.cell);
     };
     for (const std::uint32_t i : playerIds_)
         restore(i);
     for (const std::uint32_t i : involved_)
-        if (pristine_[i].piece.kind != PieceKind::Player) restore(i);
+        if (from_[i].kind != PieceKind::Player) restore(i);
     involved_.clear();
     const auto locks = static_cast<size_t>(m_.lockDoors_);
     probed_.assign(locks, 0);
@@ -610,10 +611,20 @@ const SwipeOutcome& SwipeResolver::Finish() {
     out_.steps = step_;
     out_.met = met_;
     out_.why = "";
+    // The last outcome's pieces are those `From` set but for the ones it touched.
+    std::vector<ModelPiece>& pieces = out_.position.pieces;
+    if (!fresh_ && pieces.size() == from_.size()) {
+        for (const std::uint32_t i : touched_)
+            pieces[i] = from_[i];
+    } else {
+        pieces = from_;
+    }
+    fresh_ = false;
+    touched_.clear();
     if (over_ && result_ != SwipeResult::Rest) {
         out_.result = result_;
         out_.why = why_;
-        out_.position.pieces.clear();
+        pieces.clear();
     } else {
         out_.result = won_ ? SwipeResult::Won : SwipeResult::Rest;
         if (!won_ && halted_) {
@@ -622,8 +633,6 @@ const SwipeOutcome& SwipeResolver::Finish() {
         }
         // The pieces no swipe touched rest where they were; the finger lifts: a swiped
         // block that has not moved, and whose push's snap has ended, forgets its sand.
-        std::vector<ModelPiece>& pieces = out_.position.pieces;
-        pieces = from_;
         bool anyGone = false;
         auto update = [&](std::uint32_t i) {
             const Mover& mover = movers_[i];
@@ -631,12 +640,14 @@ const SwipeOutcome& SwipeResolver::Finish() {
             if (mover.piece.kind == PieceKind::Player && !mover.moved && !mover.snapping)
                 pieces[i].lastSand = -1;
             anyGone = anyGone || !mover.onBoard;
+            touched_.push_back(i);
         };
         for (const std::uint32_t i : involved_)
             update(i);
         for (const std::uint32_t i : playerIds_)
             update(i);
         if (anyGone) {
+            touched_.clear();
             size_t kept = 0;
             for (size_t i = 0; i < movers_.size(); ++i)
                 if (movers_[i].onBoard) pieces[kept++] = pieces[i];
