@@ -192,18 +192,6 @@ void PositionStore::Pack(std::size_t area) {
     __builtin_prefetch(&slots_[hashes_[area] & (slots_.size() - 1)]);
 }
 
-void PositionStore::Fetch(std::size_t area) const {
-    const std::size_t mask = slots_.size() - 1;
-    const std::uint64_t hash = hashes_[area];
-    const std::uint32_t check = Check(hash);
-    const std::uint32_t indexMask = (std::uint32_t{1} << indexBits_) - 1;
-    for (std::size_t slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask)
-        if ((slots_[slot] & ~indexMask) == check) {
-            __builtin_prefetch(records_.data() + ((slots_[slot] & indexMask) - 1) * stride_);
-            return;
-        }
-}
-
 bool PositionStore::AddStaged(std::size_t area, std::size_t parent, Direction swipe) {
     const std::uint8_t* record = Staged(area);
     const std::size_t mask = slots_.size() - 1;

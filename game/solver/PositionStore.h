@@ -44,8 +44,6 @@ class PositionStore {
     /// can differ from the position last unpacked, which has as many pieces.
     bool Stage(std::size_t area, const ModelPosition& position,
                std::span<const std::uint32_t> touched);
-    /// ... fetches the stored position it will be compared with, once its slot has come ...
-    void Fetch(std::size_t area) const;
     /// ... then adds what `area` holds, as `Add` does.
     bool AddStaged(std::size_t area, std::size_t parent, Direction swipe);
     static constexpr std::size_t kStagingAreas = 4;

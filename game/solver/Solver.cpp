@@ -103,8 +103,7 @@ Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
         if (won && depth > winnerDepth) break;
         nodes.Unpack(next, current);
         // The four swipes are played first, each new resting position packed and its slot
-        // fetched, then the stored position each will be compared with is fetched, then they
-        // are taken in turn as if one at a time.
+        // fetched, then taken in turn as if one at a time.
         resolver.From(current);
         std::array<Played, kSwipes.size()> played;
         for (size_t k = 0; k < kSwipes.size(); ++k) {
@@ -116,8 +115,6 @@ Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
                                        ? nodes.Stage(k, outcome.position, resolver.Touched())
                                        : nodes.Stage(k, outcome.position);
         }
-        for (size_t k = 0; k < kSwipes.size(); ++k)
-            if (played[k].staged) nodes.Fetch(k);
         for (size_t k = 0; k < kSwipes.size(); ++k) {
             const Played& outcome = played[k];
             const Direction swipe = kSwipes[k];
