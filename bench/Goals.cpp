@@ -28,6 +28,7 @@ constexpr Goal kGoals[] = {
     {"BM_ProgressSave", "", "durable save", "<= 250 us median"},
     {"BM_SolveShippedLevel60", "positions/s", "solver, level 60", ">= 2 M positions/s"},
     {"BM_SolveGenerated16x16", "positions/s", "solver, 16x16 with 10 blocks", ">= 2 M positions/s"},
+    {"BM_SolveGenerated32x32", "positions/s", "solver, 32x32 with 15 blocks", ">= 2 M positions/s"},
 };
 
 /// The console's report, with every run kept for the table at the end.

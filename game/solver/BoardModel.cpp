@@ -114,6 +114,7 @@ BoardModel::BoardModel(const LevelFile& level) : cols_(level.cols), rows_(level.
         for (Direction d : {Direction::Up, Direction::Down, Direction::Left, Direction::Right})
             steps_[static_cast<size_t>(cell * 4 + static_cast<int>(d))] =
                 StepByRowAndColumn(cell, d);
+    CountPlainRuns();
     std::stable_sort(starts.begin(), starts.end(), [](const Start& a, const Start& b) {
         return std::tie(a.group, a.cell) < std::tie(b.group, b.cell);
     });
@@ -159,6 +160,40 @@ int BoardModel::StepByRowAndColumn(int cell, Direction direction) const {
     }
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return -1;
     return row * cols_ + col;
+}
+
+/// Each run is counted once: a walk goes on to the first cell already counted or not plain,
+/// then the cells it passed are filled in backwards.
+void BoardModel::CountPlainRuns() {
+    auto plain = [this](int cell) {
+        const ModelCell& c = cells_[static_cast<size_t>(cell)];
+        return (c.type == CellType::Floor || c.type == CellType::Nothing) && c.sand < 0 &&
+               c.button < 0;
+    };
+    constexpr std::int32_t kUncounted = -1;
+    plainRuns_.assign(steps_.size(), kUncounted);
+    std::vector<int> walk;
+    for (int start = 0; start < static_cast<int>(cells_.size()); ++start) {
+        for (Direction d : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+            const auto at = [d](int cell) {
+                return static_cast<size_t>(cell * 4 + static_cast<int>(d));
+            };
+            walk.clear();
+            int cell = start;
+            std::int32_t run = 0;
+            for (; plainRuns_[at(cell)] == kUncounted; cell = Step(cell, d)) {
+                walk.push_back(cell);
+                const int next = Step(cell, d);
+                if (next < 0 || !plain(next)) break;
+            }
+            if (plainRuns_[at(cell)] != kUncounted) run = plainRuns_[at(cell)];
+            for (auto it = walk.rbegin(); it != walk.rend(); ++it) {
+                const int next = Step(*it, d);
+                run = next >= 0 && plain(next) ? run + 1 : 0;
+                plainRuns_[at(*it)] = run;
+            }
+        }
+    }
 }
 
 std::vector<bool> BoardModel::OpenLockDoors(const ModelPosition& position) const {

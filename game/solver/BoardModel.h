@@ -112,6 +112,11 @@ class BoardModel {
     int Step(int cell, Direction direction) const {
         return steps_[static_cast<size_t>(cell * 4 + static_cast<int>(direction))];
     }
+    /// How many cells in a row from `cell` towards `direction` are plain: on the board, floor
+    /// or nothing, with neither sand nor a button.
+    int PlainRun(int cell, Direction direction) const {
+        return plainRuns_[static_cast<size_t>(cell * 4 + static_cast<int>(direction))];
+    }
 
   private:
     int cols_ = 0, rows_ = 0;
@@ -120,9 +125,11 @@ class BoardModel {
     int sands_ = 0;
     bool customMoveTimes_ = false;  ///< some piece's moveDuration is not the default
     ModelPosition start_;
-    std::vector<std::int32_t> steps_;  ///< `Step` of every cell and direction
+    std::vector<std::int32_t> steps_;      ///< `Step` of every cell and direction
+    std::vector<std::int32_t> plainRuns_;  ///< `PlainRun` of every cell and direction
 
     int StepByRowAndColumn(int cell, Direction direction) const;
+    void CountPlainRuns();
 
     friend class SwipeResolver;
 };

@@ -56,6 +56,10 @@ class BitWriter {
     }
 
     void Flush() const { std::memcpy(out_, &word_, sizeof word_); }
+    /// Writes what is left without touching `end` or anything after it.
+    void FlushBefore(const std::uint8_t* end) const {
+        std::memcpy(out_, &word_, std::min(sizeof word_, static_cast<std::size_t>(end - out_)));
+    }
 
   private:
     std::uint8_t* out_;
@@ -104,37 +108,86 @@ PositionStore::PositionStore(const BoardModel& model, const ModelPosition& from,
     records_.resize(kSlack);
     links_.reserve(capacity_);
     staged_.resize(kStagingAreas * (stride_ + kSlack));
+    lastAt_.assign(static_cast<std::size_t>(mostId) + 1, -1);
 }
 
 bool PositionStore::Add(const ModelPosition& position, std::size_t parent, Direction swipe) {
-    Stage(0, position);
+    if (!Sort(position, nullptr)) sorted_ = last_;  // the one last unpacked, in order already
+    Pack(0);
     return AddStaged(0, parent, swipe);
 }
 
-void PositionStore::Stage(std::size_t area, const ModelPosition& position) {
-    const std::size_t count = position.pieces.size();
-    sorted_.resize(count);
-    for (std::size_t k = 0; k < count; ++k) {
-        const ModelPiece& p = position.pieces[k];
+bool PositionStore::Stage(std::size_t area, const ModelPosition& position) {
+    if (!Sort(position, nullptr)) return false;
+    Pack(area);
+    return true;
+}
+
+bool PositionStore::Stage(std::size_t area, const ModelPosition& position,
+                          std::span<const std::uint32_t> touched) {
+    if (!Sort(position, &touched)) return false;
+    Pack(area);
+    return true;
+}
+
+bool PositionStore::Sort(const ModelPosition& position,
+                         const std::span<const std::uint32_t>* touched) {
+    auto valueOf = [this](const ModelPiece& p) {
         const std::uint64_t kind = static_cast<std::uint64_t>(p.kind) * 2 + (p.colourless ? 1 : 0);
         const std::uint64_t rank = kind << kindShift_ |
                                    static_cast<std::uint64_t>(p.cell) << cellShift_ |
                                    static_cast<std::uint64_t>(p.lastSand + 1);
-        sorted_[k] = rank << kIdShift | p.id;
+        return rank << kIdShift | p.id;
+    };
+    const std::size_t count = position.pieces.size();
+    // The same pieces as the position last unpacked: each takes its place in that one's
+    // order, and the few that moved are sorted into place.
+    if (count == last_.size() && count > 0) {
+        sorted_ = last_;
+        bool moved = false, same = true;
+        auto patch = [&](const ModelPiece& p) {
+            const std::int32_t at = p.id < lastAt_.size() ? lastAt_[p.id] : -1;
+            if (at < 0) {
+                same = false;
+                return;
+            }
+            const std::uint64_t value = valueOf(p);
+            moved = moved || sorted_[static_cast<std::size_t>(at)] != value;
+            sorted_[static_cast<std::size_t>(at)] = value;
+        };
+        if (touched) {
+            for (const std::uint32_t i : *touched)
+                patch(position.pieces[i]);
+        } else {
+            for (const ModelPiece& p : position.pieces)
+                patch(p);
+        }
+        if (same) {
+            if (!moved) return false;
+            SortFew(sorted_.begin(), sorted_.end(), std::less<>());
+            return true;
+        }
     }
+    sorted_.resize(count);
+    for (std::size_t k = 0; k < count; ++k)
+        sorted_[k] = valueOf(position.pieces[k]);
     SortFew(sorted_.begin(), sorted_.end(), std::less<>());
+    return true;
+}
+
+void PositionStore::Pack(std::size_t area) {
     std::uint8_t* record = Staged(area);
     // A position with fewer pieces leaves the rest of the key zero.
     std::memset(record, 0, stride_ + kSlack);
     BitWriter key(record);
-    key.Put(count, countBits_);
-    for (const std::uint64_t value : sorted_)
-        key.Put(value >> kIdShift, rankBits_);
-    key.Flush();
     BitWriter ids(record + keyBytes_);
-    for (const std::uint64_t value : sorted_)
+    key.Put(sorted_.size(), countBits_);
+    for (const std::uint64_t value : sorted_) {
+        key.Put(value >> kIdShift, rankBits_);
         ids.Put(value & ((std::uint64_t{1} << kIdShift) - 1), idBits_);
+    }
     ids.Flush();
+    key.FlushBefore(record + keyBytes_);
     hashes_[area] = Hash(record);
     __builtin_prefetch(&slots_[hashes_[area] & (slots_.size() - 1)]);
 }
@@ -164,27 +217,38 @@ std::uint8_t* PositionStore::Staged(std::size_t area) {
     return staged_.data() + area * (stride_ + kSlack);
 }
 
-void PositionStore::Unpack(std::size_t index, ModelPosition& out) const {
+void PositionStore::Unpack(std::size_t index, ModelPosition& out) {
     const std::uint8_t* record = records_.data() + index * stride_;
     const auto count = static_cast<std::size_t>(Get(record, 0, countBits_));
-    const std::uint64_t cellMask = (std::uint64_t{1} << (kindShift_ - cellShift_)) - 1;
-    const std::uint64_t sandMask = (std::uint64_t{1} << cellShift_) - 1;
-    out.pieces.resize(count);
+    for (const std::uint64_t value : last_)
+        lastAt_[value & ((std::uint64_t{1} << kIdShift) - 1)] = -1;
+    last_.resize(count);
     for (std::size_t k = 0; k < count; ++k) {
         const std::uint64_t rank = Get(
             record, static_cast<std::size_t>(countBits_) + k * static_cast<std::size_t>(rankBits_),
             rankBits_);
+        const std::uint64_t id =
+            Get(record, keyBytes_ * 8 + k * static_cast<std::size_t>(idBits_), idBits_);
+        last_[k] = rank << kIdShift | id;
+        lastAt_[id] = static_cast<std::int32_t>(k);
+    }
+    // Ids are few and distinct: taken in turn they give the update order without a sort.
+    const std::uint64_t cellMask = (std::uint64_t{1} << (kindShift_ - cellShift_)) - 1;
+    const std::uint64_t sandMask = (std::uint64_t{1} << cellShift_) - 1;
+    out.pieces.resize(count);
+    std::size_t placed = 0;
+    for (std::size_t id = 0; id < lastAt_.size() && placed < count; ++id) {
+        const std::int32_t at = lastAt_[id];
+        if (at < 0) continue;
+        const std::uint64_t rank = last_[static_cast<std::size_t>(at)] >> kIdShift;
         const std::uint64_t kind = rank >> kindShift_;
-        ModelPiece& piece = out.pieces[k];
+        ModelPiece& piece = out.pieces[placed++];
         piece.kind = static_cast<PieceKind>(kind / 2);
         piece.colourless = (kind & 1) != 0;
         piece.cell = static_cast<std::int32_t>(rank >> cellShift_ & cellMask);
         piece.lastSand = static_cast<std::int32_t>(rank & sandMask) - 1;
-        piece.id = static_cast<std::uint16_t>(
-            Get(record, keyBytes_ * 8 + k * static_cast<std::size_t>(idBits_), idBits_));
+        piece.id = static_cast<std::uint16_t>(id);
     }
-    SortFew(out.pieces.begin(), out.pieces.end(),
-            [](const ModelPiece& a, const ModelPiece& b) { return a.id < b.id; });
 }
 
 std::vector<Direction> PositionStore::PathTo(std::size_t index) const {
@@ -231,8 +295,21 @@ bool PositionStore::SameKey(const std::uint8_t* a, const std::uint8_t* b) const 
 void PositionStore::Grow() {
     std::vector<std::uint32_t> slots(slots_.size() * 2, 0);
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t index = 0; index < links_.size(); ++index) {
-        const std::uint64_t hash = Hash(records_.data() + index * stride_);
+    // Hashed a few positions ahead, so the slots they go to are fetched by then.
+    constexpr std::size_t kAhead = 8;
+    std::array<std::uint64_t, kAhead> ahead{};
+    const std::size_t count = links_.size();
+    for (std::size_t index = 0; index < std::min(kAhead, count); ++index) {
+        ahead[index] = Hash(records_.data() + index * stride_);
+        __builtin_prefetch(&slots[ahead[index] & mask], 1);
+    }
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::uint64_t hash = ahead[index % kAhead];
+        if (index + kAhead < count) {
+            const std::uint64_t later = Hash(records_.data() + (index + kAhead) * stride_);
+            ahead[index % kAhead] = later;
+            __builtin_prefetch(&slots[later & mask], 1);
+        }
         std::size_t slot = hash & mask;
         while (slots[slot] != 0)
             slot = (slot + 1) & mask;

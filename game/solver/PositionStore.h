@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "game/board/Direction.h"
@@ -35,19 +36,30 @@ class PositionStore {
     bool Add(const ModelPosition& position, std::size_t parent, Direction swipe);
 
     /// `Add` in two halves, so the memory the second reads is fetched while the caller plays
-    /// on: packs `position` into staging area `area` (below `kStagingAreas`) ...
-    void Stage(std::size_t area, const ModelPosition& position);
+    /// on: packs `position` into staging area `area` (below `kStagingAreas`); false, staging
+    /// nothing, when it is the position last unpacked. The same pieces as that one start from
+    /// its order, so only the moved ones are sorted ...
+    bool Stage(std::size_t area, const ModelPosition& position);
+    /// The same, when only the pieces at places `touched` (which may repeat) of `position`
+    /// can differ from the position last unpacked, which has as many pieces.
+    bool Stage(std::size_t area, const ModelPosition& position,
+               std::span<const std::uint32_t> touched);
     /// ... then adds what `area` holds, as `Add` does.
     bool AddStaged(std::size_t area, std::size_t parent, Direction swipe);
     static constexpr std::size_t kStagingAreas = 4;
 
     /// Rebuilds stored position `index` into `out`, its pieces in update order.
-    void Unpack(std::size_t index, ModelPosition& out) const;
+    void Unpack(std::size_t index, ModelPosition& out);
 
     /// The swipes from the first position to stored position `index`.
     std::vector<Direction> PathTo(std::size_t index) const;
 
   private:
+    /// Puts the pieces of `position` in rank order into `sorted_`; false, leaving it as it
+    /// was, when the position is the one last unpacked. `touched`: as for `Stage`, or null.
+    bool Sort(const ModelPosition& position, const std::span<const std::uint32_t>* touched);
+    /// Packs `sorted_` into staging area `area` and hashes it.
+    void Pack(std::size_t area);
     std::uint64_t Hash(const std::uint8_t* record) const;
     std::uint8_t* Staged(std::size_t area);
     /// The bits of `hash` a slot keeps above the index, to pass over most other positions
@@ -68,6 +80,8 @@ class PositionStore {
     std::vector<std::uint32_t> links_;  ///< each position's parent times four plus its swipe
     std::vector<std::uint32_t> slots_;  ///< index plus one and `Check`, 0 when free
     std::vector<std::uint64_t> sorted_;  ///< the position being added: rank and id of each piece
+    std::vector<std::uint64_t> last_;    ///< the position last unpacked, as in its record
+    std::vector<std::int32_t> lastAt_;   ///< for each id, its place in `last_`, -1 for none
     std::vector<std::uint8_t> staged_;   ///< positions being added, packed, with slack
     std::array<std::uint64_t, kStagingAreas> hashes_{};  ///< their hashes
 };

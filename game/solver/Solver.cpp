@@ -30,13 +30,6 @@ std::string Size(std::size_t bytes) {
                                          : std::to_string(bytes >> 10) + " KB";
 }
 
-bool SamePieces(const ModelPosition& a, const ModelPosition& b) {
-    return std::equal(a.pieces.begin(), a.pieces.end(), b.pieces.begin(), b.pieces.end(),
-                      [](const ModelPiece& p, const ModelPiece& q) {
-                          return p.id == q.id && p.cell == q.cell && p.lastSand == q.lastSand;
-                      });
-}
-
 }  // namespace
 
 char SwipeLetter(Direction direction) {
@@ -116,11 +109,11 @@ Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
         for (size_t k = 0; k < kSwipes.size(); ++k) {
             const SwipeOutcome& outcome = resolver.Run(kSwipes[k]);
             played[k] = {outcome.result, outcome.blocksLeft, outcome.why, false};
-            // Nothing moved: the position is the one swiped from, stored already.
-            if (outcome.result == SwipeResult::Rest && !SamePieces(outcome.position, current)) {
-                nodes.Stage(k, outcome.position);
-                played[k].staged = true;
-            }
+            // Staged unless nothing moved: the one swiped from is stored already.
+            if (outcome.result == SwipeResult::Rest)
+                played[k].staged = outcome.position.pieces.size() == current.pieces.size()
+                                       ? nodes.Stage(k, outcome.position, resolver.Touched())
+                                       : nodes.Stage(k, outcome.position);
         }
         for (size_t k = 0; k < kSwipes.size(); ++k) {
             const Played& outcome = played[k];

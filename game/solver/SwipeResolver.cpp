@@ -127,7 +127,7 @@ void SwipeResolver::From(const ModelPosition& from) {
             playerIds_.push_back(static_cast<std::uint32_t>(i));
         }
     }
-    pristine_ = movers_;
+    fresh_ = true;
     const auto locks = static_cast<size_t>(m_.lockDoors_);
     open_.assign(locks, 0);
     if (locks > 0)
@@ -152,13 +152,14 @@ void SwipeResolver::Begin() {
     for (const std::uint32_t i : playerIds_)
         lift(i);
     auto restore = [this](std::uint32_t i) {
-        movers_[i] = pristine_[i];
+        movers_[i] = Mover{};
+        movers_[i].piece = from_[i];
         Place(i, movers_[i].piece.cell);
     };
     for (const std::uint32_t i : playerIds_)
         restore(i);
     for (const std::uint32_t i : involved_)
-        if (pristine_[i].piece.kind != PieceKind::Player) restore(i);
+        if (from_[i].kind != PieceKind::Player) restore(i);
     involved_.clear();
     const auto locks = static_cast<size_t>(m_.lockDoors_);
     probed_.assign(locks, 0);
@@ -173,29 +174,32 @@ void SwipeResolver::Begin() {
 }
 
 /// The steps of a piece sliding alone while the cell ahead is plain floor, empty, with no sand
-/// or button on either cell: each probe finds the way clear and each move ends with its step.
-/// False, changing nothing, when even the first step needs the whole rules; `step_` is left at
-/// the last step taken.
+/// or button on either cell: each probe finds the way clear and each move ends with its step,
+/// so the piece goes straight to the last such cell. False, changing nothing, when even the
+/// first step needs the whole rules; `step_` is left at the last step taken.
 bool SwipeResolver::SlideOn(size_t i) {
     Mover& mover = movers_[i];
-    for (bool slid = false;; slid = true) {
-        const int cell = mover.piece.cell;
-        const ModelCell& here = m_.At(cell);
-        const int next = m_.Step(cell, mover.direction);
-        const bool clear = here.button < 0 &&
-                           (here.sand < 0 || here.sand == mover.piece.lastSand) && next >= 0 &&
-                           occupant_[static_cast<size_t>(next)] == kFree;
-        const ModelCell* ahead = clear ? &m_.At(next) : nullptr;
-        if (!ahead || (ahead->type != CellType::Floor && ahead->type != CellType::Nothing) ||
-            ahead->sand >= 0 || ahead->button >= 0 || (slid && step_ >= maxSteps_))
-            return slid;
-        if (slid) ++step_;
-        Lift(i, cell);
-        mover.piece.cell = next;
-        Place(i, next);
-        mover.moved = true;
-        mover.movedLastStep = true;
-    }
+    const int from = mover.piece.cell;
+    const ModelCell& here = m_.At(from);
+    if (here.button >= 0 || (here.sand >= 0 && here.sand != mover.piece.lastSand)) return false;
+    // The first step is always taken; each one after it only within the step limit.
+    const std::int64_t most = std::min<std::int64_t>(
+        m_.PlainRun(from, mover.direction), 1 + std::max<std::int64_t>(0, maxSteps_ - step_));
+    if (most == 0) return false;
+    // Plain cells are on the board, so each is one stride on from the one before.
+    const std::int64_t stride = m_.Step(from, mover.direction) - from;
+    std::int64_t taken = 0;
+    while (taken < most && occupant_[static_cast<size_t>(from + (taken + 1) * stride)] == kFree)
+        ++taken;
+    if (taken == 0) return false;
+    step_ += static_cast<int>(taken - 1);
+    const int cell = static_cast<int>(from + taken * stride);
+    Lift(i, from);
+    mover.piece.cell = cell;
+    Place(i, cell);
+    mover.moved = true;
+    mover.movedLastStep = true;
+    return true;
 }
 
 void SwipeResolver::Involve(size_t i) {
@@ -607,10 +611,20 @@ const SwipeOutcome& SwipeResolver::Finish() {
     out_.steps = step_;
     out_.met = met_;
     out_.why = "";
+    // The last outcome's pieces are those `From` set but for the ones it touched.
+    std::vector<ModelPiece>& pieces = out_.position.pieces;
+    if (!fresh_ && pieces.size() == from_.size()) {
+        for (const std::uint32_t i : touched_)
+            pieces[i] = from_[i];
+    } else {
+        pieces = from_;
+    }
+    fresh_ = false;
+    touched_.clear();
     if (over_ && result_ != SwipeResult::Rest) {
         out_.result = result_;
         out_.why = why_;
-        out_.position.pieces.clear();
+        pieces.clear();
     } else {
         out_.result = won_ ? SwipeResult::Won : SwipeResult::Rest;
         if (!won_ && halted_) {
@@ -619,8 +633,6 @@ const SwipeOutcome& SwipeResolver::Finish() {
         }
         // The pieces no swipe touched rest where they were; the finger lifts: a swiped
         // block that has not moved, and whose push's snap has ended, forgets its sand.
-        std::vector<ModelPiece>& pieces = out_.position.pieces;
-        pieces = from_;
         bool anyGone = false;
         auto update = [&](std::uint32_t i) {
             const Mover& mover = movers_[i];
@@ -628,12 +640,14 @@ const SwipeOutcome& SwipeResolver::Finish() {
             if (mover.piece.kind == PieceKind::Player && !mover.moved && !mover.snapping)
                 pieces[i].lastSand = -1;
             anyGone = anyGone || !mover.onBoard;
+            touched_.push_back(i);
         };
         for (const std::uint32_t i : involved_)
             update(i);
         for (const std::uint32_t i : playerIds_)
             update(i);
         if (anyGone) {
+            touched_.clear();
             size_t kept = 0;
             for (size_t i = 0; i < movers_.size(); ++i)
                 if (movers_[i].onBoard) pieces[kept++] = pieces[i];

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "game/board/Direction.h"
@@ -21,6 +22,10 @@ class SwipeResolver {
     const SwipeOutcome& Run(Direction direction);
     /// Both at once.
     const SwipeOutcome& Run(const ModelPosition& from, Direction direction);
+    /// After a swipe that rests, the places in the outcome's position of the pieces it can
+    /// have changed (some may repeat); every other piece is as in the position `From` set.
+    /// Empty when a piece left the board (places shift then).
+    std::span<const std::uint32_t> Touched() const { return touched_; }
 
   private:
     struct Mover {
@@ -80,7 +85,6 @@ class SwipeResolver {
 
     const BoardModel& m_;
     std::vector<ModelPiece> from_;          // the position `From` set
-    std::vector<Mover> pristine_;           // its pieces before any swipe
     std::vector<Mover> movers_;             // as the swipe being played leaves them
     std::vector<std::uint32_t> playerIds_;  // the swiped blocks: every touch changes them
     int blocks_ = 0;
@@ -91,7 +95,9 @@ class SwipeResolver {
     /// overlap (then it is looked up piece by piece).
     std::vector<std::int32_t> occupant_;
     std::vector<char> open_, probed_, changed_;
-    std::vector<int> startAttempts_;  // the Moved event that set each swiped block sliding
+    std::vector<int> startAttempts_;      // the Moved event that set each swiped block sliding
+    std::vector<std::uint32_t> touched_;  // `Touched`
+    bool fresh_ = true;                   // `From` has set a position no outcome was built from yet
     SwipeOutcome out_;
     int blocksLeft_ = 0;
     int players_ = 0;
