@@ -5,9 +5,11 @@ set -euo pipefail
 slidegate=$1
 cd "$2"  # the scripts' args lines name files from the repository root
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/virtual_display.sh"
+trap 'stop_virtual_display; rm -rf "$dir"' EXIT
+start_virtual_display "$dir"
 
-xvfb-run -a "$slidegate" play --script tests/scenarios/level2_solution.sim --frames 5 \
+"$slidegate" play --script tests/scenarios/level2_solution.sim --frames 5 \
   >/dev/null 2>"$dir/pass.err"
 if ! grep -q "every expectation held" "$dir/pass.err"; then
   echo "expected the passing script to say so, found:" >&2
@@ -22,7 +24,7 @@ settle
 expect /state == "Won"
 SIM
 status=0
-xvfb-run -a "$slidegate" play --script "$dir/fails.sim" --frames 5 >/dev/null 2>"$dir/fail.err" ||
+"$slidegate" play --script "$dir/fails.sim" --frames 5 >/dev/null 2>"$dir/fail.err" ||
   status=$?
 if [[ $status != 1 ]] || ! grep -q 'fails.sim:4: expect /state == "Won"' "$dir/fail.err" ||
   ! grep -q "an expectation failed" "$dir/fail.err"; then

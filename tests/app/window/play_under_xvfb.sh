@@ -4,11 +4,13 @@
 set -euo pipefail
 slidegate=$1
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/virtual_display.sh"
+trap 'stop_virtual_display; rm -rf "$dir"' EXIT
+start_virtual_display "$dir"
 
 # Start from a record that says the game was not left on purpose: only the quit hook marks it.
 "$slidegate" prefs set UserData '{"notReload":false}' --data-dir "$dir" >/dev/null
-xvfb-run -a "$slidegate" play --frames 120 --data-dir "$dir"
+"$slidegate" play --frames 120 --data-dir "$dir"
 record=$("$slidegate" record --data-dir "$dir")
 if [[ $record != *'"notReload":true'* ]]; then
   echo "expected the quit hook to save notReload=true, found: $record" >&2
@@ -20,7 +22,7 @@ if [[ ! -s "$dir/window.txt" ]]; then
 fi
 # A second run opens where the first left off and saves the same place again.
 before=$(cat "$dir/window.txt")
-xvfb-run -a "$slidegate" play --frames 30 --data-dir "$dir"
+"$slidegate" play --frames 30 --data-dir "$dir"
 if [[ $(cat "$dir/window.txt") != "$before" ]]; then
   echo "the window's place changed between runs: $before -> $(cat "$dir/window.txt")" >&2
   exit 1
