@@ -1,6 +1,6 @@
 // PlayCommand.cpp: the window's frame loop: events, one engine frame on the real clock, drawing,
 // then sleep until the next frame is due.
-#include "app/commands/PlayCommand.h"
+#include "app/frontend/PlayCommand.h"
 
 #include <fstream>
 #include <iostream>
