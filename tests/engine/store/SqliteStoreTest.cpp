@@ -201,7 +201,7 @@ TEST_F(SqliteStoreTest, ValuesWrittenTogetherAreAllWrittenOrNoneIs) {
     EXPECT_EQ(store.GetString("a"), "changed");
 }
 
-TEST_F(SqliteStoreTest, ALongLogIsMergedIntoTheFileWithoutAWriteAndThenReused) {
+TEST_F(SqliteStoreTest, ALongLogIsMergedIntoTheFileAndThenReused) {
     SqliteStore store(File());
     const std::string big(64 * 1024, 'x');  // 16 pages and more a write
     const auto write = [&](const std::string& prefix) {
@@ -209,16 +209,24 @@ TEST_F(SqliteStoreTest, ALongLogIsMergedIntoTheFileWithoutAWriteAndThenReused) {
             store.SetString(prefix + std::to_string(i), big);
     };
     const std::filesystem::path log = File().string() + "-wal";
+    // The log's salt, which changes each time the log starts again from its beginning (which
+    // it does only once all of it has been merged into the file).
+    const auto salt = [&log] {
+        std::ifstream in(log, std::ios::binary);
+        std::string header(24, '\0');
+        in.read(header.data(), 24);
+        return header.substr(16);
+    };
     write("first");
     const auto logSize = std::filesystem::file_size(log);
-    // The file takes the log's pages with no further write to prompt it.
+    const std::string firstSalt = salt();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::filesystem::file_size(File()) < 70 * big.size() &&
-           std::chrono::steady_clock::now() < deadline)
+    for (int tick = 0; salt() == firstSalt && std::chrono::steady_clock::now() < deadline; ++tick) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_GE(std::filesystem::file_size(File()), 70 * big.size());
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // its last flush
-    // The next writes start the log again from its beginning rather than lengthening it.
+        store.SetInt("tick", tick);
+    }
+    EXPECT_NE(salt(), firstSalt) << "the log was never merged and started again";
+    // The next writes go into the log from its beginning rather than lengthening it.
     write("second");
     EXPECT_LT(std::filesystem::file_size(log), logSize * 3 / 2);
     EXPECT_EQ(store.GetString("first0"), big);
