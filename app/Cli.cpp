@@ -14,11 +14,10 @@
 #include <string_view>
 #include <tuple>
 
-#include "app/commands/PlayCommand.h"
+#include "app/commands/FrontEnd.h"
 #include "app/commands/PlaytestCommand.h"
 #include "app/commands/PrefsCommands.h"
 #include "app/commands/ReportCommand.h"
-#include "app/commands/ShotCommand.h"
 #include "app/commands/SolveCommand.h"
 #include "app/headless/SimRunner.h"
 #include "app/headless/SimScript.h"
@@ -310,9 +309,9 @@ int RunCli(int argc, char** argv) {
             try {
                 if (*shotCommand) {
                     shot.sim = sim;
-                    return RunShot(shot);
+                    return LoadFrontEnd().shot(shot);
                 }
-                if (inWindow) return RunScriptInWindow(sim, holdFrames);
+                if (inWindow) return LoadFrontEnd().scriptInWindow(sim, holdFrames);
                 return RunSim(sim);
             } catch (const std::exception& e) {
                 std::cerr << name << ": " << e.what() << "\n";
@@ -355,7 +354,7 @@ int RunCli(int argc, char** argv) {
         playOptions.dataDir = dir;
         if (!playLevel.empty()) playOptions.levelFile = playLevel;
         if (!playAssets.empty()) playOptions.assets = playAssets;
-        return RunPlay(playOptions);
+        return LoadFrontEnd().play(playOptions);
     } catch (const std::exception& e) {
         std::cerr << "slidegate: " << e.what() << "\n";
         return 1;

@@ -1,13 +1,120 @@
-// UrlReader.cpp: one libcurl easy transfer into memory.
+// UrlReader.cpp: a local file:// URL read straight from the file, anything else one libcurl
+// easy transfer into memory. libcurl (and the TLS libraries it brings) is loaded on the first
+// transfer, so a run that reads only local files never loads it.
 #include "sdk/UrlReader.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
-#include <mutex>
+#include <optional>
 
 namespace sdk {
 namespace {
+
+/// libcurl's run-time name (its ABI has kept this soname since 2006).
+constexpr char kCurlLibrary[] = "libcurl.so.4";
+
+/// The libcurl functions a transfer calls, looked up once.
+struct Curl {
+    CURLcode (*globalInit)(long flags) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    void (*easyCleanup)(CURL* curl) = nullptr;
+    CURLcode (*easySetopt)(CURL* curl, CURLoption option, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL* curl) = nullptr;
+    CURLcode (*easyGetinfo)(CURL* curl, CURLINFO info, ...) = nullptr;
+    const char* (*easyStrerror)(CURLcode code) = nullptr;
+    std::string error;  // why libcurl cannot be used, when it cannot
+};
+
+template <typename Function>
+bool Find(void* library, const char* name, Function& function) {
+    void* symbol = dlsym(library, name);
+    // POSIX: a function's address read through dlsym's object pointer.
+    if (symbol) std::memcpy(&function, &symbol, sizeof function);
+    return symbol != nullptr;
+}
+
+Curl LoadCurl() {
+    Curl curl;
+    void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        curl.error = std::string("cannot load ") + kCurlLibrary + ": " + dlerror();
+        return curl;
+    }
+    if (!Find(library, "curl_global_init", curl.globalInit) ||
+        !Find(library, "curl_easy_init", curl.easyInit) ||
+        !Find(library, "curl_easy_cleanup", curl.easyCleanup) ||
+        !Find(library, "curl_easy_setopt", curl.easySetopt) ||
+        !Find(library, "curl_easy_perform", curl.easyPerform) ||
+        !Find(library, "curl_easy_getinfo", curl.easyGetinfo) ||
+        !Find(library, "curl_easy_strerror", curl.easyStrerror)) {
+        curl.error = std::string(kCurlLibrary) + " lacks a function: " + dlerror();
+        return curl;
+    }
+    if (curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) curl.error = "cannot start libcurl";
+    return curl;
+}
+
+const Curl& Library() {
+    static const Curl curl = LoadCurl();
+    return curl;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+/// The file a plain local file:// URL names ("file:///path" or "file://localhost/path", with
+/// %XX escapes): nothing for any other URL, which libcurl reads (and explains) as it always has.
+std::optional<std::string> LocalPath(const std::string& url) {
+    std::string_view rest(url);
+    for (std::string_view prefix : {"file:///", "file://localhost/"})
+        if (rest.starts_with(prefix)) {
+            rest.remove_prefix(prefix.size() - 1);
+            std::string path;
+            for (std::size_t i = 0; i < rest.size(); ++i) {
+                if (rest[i] == '?' || rest[i] == '#') return std::nullopt;
+                if (rest[i] != '%') {
+                    path += rest[i];
+                    continue;
+                }
+                const int high = i + 2 < rest.size() ? HexDigit(rest[i + 1]) : -1;
+                const int low = high >= 0 ? HexDigit(rest[i + 2]) : -1;
+                if (low < 0 || (high == 0 && low == 0)) return std::nullopt;
+                path += static_cast<char>(high * 16 + low);
+                i += 2;
+            }
+            return path;
+        }
+    return std::nullopt;
+}
+
+/// A regular file read whole, as libcurl would give it; nothing when it cannot be read, so that
+/// libcurl reports why in its own words.
+std::optional<UrlReadResult> ReadLocalFile(const std::string& path, std::size_t maxBytes) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    UrlReadResult result;
+    result.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    if (result.body.size() > maxBytes) {
+        result.body.clear();
+        result.error = "the answer is longer than " + std::to_string(maxBytes) + " bytes";
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
 
 struct Sink {
     std::string body;
@@ -30,11 +137,15 @@ std::size_t Write(char* data, std::size_t size, std::size_t count, void* user) {
 
 UrlReadResult ReadUrl(const std::string& url, std::chrono::milliseconds timeout,
                       std::size_t maxBytes) {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-
+    if (const auto path = LocalPath(url))
+        if (auto local = ReadLocalFile(*path, maxBytes)) return std::move(*local);
     UrlReadResult result;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+    const Curl& lib = Library();
+    if (!lib.error.empty()) {
+        result.error = lib.error;
+        return result;
+    }
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(lib.easyInit(), lib.easyCleanup);
     if (!curl) {
         result.error = "cannot start a transfer";
         return result;
@@ -42,26 +153,27 @@ UrlReadResult ReadUrl(const std::string& url, std::chrono::milliseconds timeout,
     Sink sink{{}, maxBytes};
     char message[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "file,http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals: we are a thread
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Write);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, message);
+    curl_write_callback write = Write;
+    lib.easySetopt(c, CURLOPT_URL, url.c_str());
+    lib.easySetopt(c, CURLOPT_PROTOCOLS_STR, "file,http,https");
+    lib.easySetopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    lib.easySetopt(c, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals: we are a thread
+    lib.easySetopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    lib.easySetopt(c, CURLOPT_WRITEFUNCTION, write);
+    lib.easySetopt(c, CURLOPT_WRITEDATA, &sink);
+    lib.easySetopt(c, CURLOPT_ERRORBUFFER, message);
 
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = lib.easyPerform(c);
     if (sink.tooLong) {
         result.error = "the answer is longer than " + std::to_string(maxBytes) + " bytes";
         return result;
     }
     if (code != CURLE_OK) {
-        result.error = message[0] ? message : curl_easy_strerror(code);
+        result.error = message[0] ? message : lib.easyStrerror(code);
         return result;
     }
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    lib.easyGetinfo(c, CURLINFO_RESPONSE_CODE, &status);
     // A file:// read has no status; an HTTP one must be a success.
     if (status != 0 && (status < 200 || status > 299)) {
         result.error = "HTTP status " + std::to_string(status);

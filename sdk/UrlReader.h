@@ -1,4 +1,4 @@
-// UrlReader.h: reads a whole file:// or http(s):// URL with libcurl (blocking).
+// UrlReader.h: reads a whole file:// or http(s):// URL (blocking).
 #pragma once
 
 #include <chrono>

@@ -1,5 +1,6 @@
 // SdlMixerBackend.cpp: clips are converted once to the device's format and kept while they
-// may sound; each voice is a mixer channel, told apart from a later voice on the same channel.
+// may sound; each voice is a mixer channel, told apart from a later voice on the same channel,
+// or waits in a list until the device is open.
 #include "app/audio/SdlMixerBackend.h"
 
 #include <SDL.h>
@@ -18,20 +19,29 @@ int ToMixVolume(float volume) {
 }
 }  // namespace
 
-SdlMixerBackend::SdlMixerBackend() {
+bool SdlMixerBackend::Open() {
+    if (tried_) return opened_;
+    tried_ = true;
+    std::vector<Waiting> waiting = std::move(waiting_);
+    waiting_.clear();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = SDL_GetError();
-        return;
+        return false;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         error_ = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
     Mix_AllocateChannels(kChannels);
     channelVoice_.assign(kChannels, 0);
     opened_ = true;
+    for (const Waiting& voice : waiting)
+        if (const int channel = Play(voice.voice, voice.clip, voice.settings);
+            channel >= 0 && voice.paused)
+            Mix_Pause(channel);
+    return true;
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
@@ -86,40 +96,59 @@ void SdlMixerBackend::ReleaseUnused() {
 
 sg::VoiceId SdlMixerBackend::Start(std::shared_ptr<const sg::AudioClip> clip,
                                    const sg::VoiceSettings& settings) {
-    if (!opened_ || !clip || clip->samples().empty()) return 0;
+    if ((tried_ && !opened_) || !clip || clip->samples().empty()) return 0;
+    const sg::VoiceId voice = nextVoice_++;
+    if (!opened_) {
+        waiting_.push_back({voice, std::move(clip), settings});
+        return voice;
+    }
+    return Play(voice, clip, settings) >= 0 ? voice : 0;
+}
+
+int SdlMixerBackend::Play(sg::VoiceId voice, const std::shared_ptr<const sg::AudioClip>& clip,
+                          const sg::VoiceSettings& settings) {
     ReleaseUnused();
     Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return 0;
+    if (!chunk) return -1;
     const int channel = Mix_PlayChannel(-1, chunk, settings.loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return 0;
+    if (channel < 0 || channel >= kChannels) return -1;
     Mix_Volume(channel, ToMixVolume(settings.volume));
-    const sg::VoiceId voice = nextVoice_++;
     channelVoice_[static_cast<size_t>(channel)] = voice;
-    return voice;
+    return channel;
+}
+
+SdlMixerBackend::Waiting* SdlMixerBackend::WaitingVoice(sg::VoiceId voice) {
+    for (Waiting& waiting : waiting_)
+        if (waiting.voice == voice) return &waiting;
+    return nullptr;
 }
 
 int SdlMixerBackend::ChannelOf(sg::VoiceId voice) const {
-    if (voice == 0) return -1;
+    if (voice == 0 || !opened_) return -1;
     for (int ch = 0; ch < kChannels; ++ch)
         if (channelVoice_[static_cast<size_t>(ch)] == voice) return ch;
     return -1;
 }
 
 void SdlMixerBackend::SetVolume(sg::VoiceId voice, float volume) {
+    if (Waiting* waiting = WaitingVoice(voice)) waiting->settings.volume = volume;
     if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, ToMixVolume(volume));
 }
 
 void SdlMixerBackend::SetPitch(sg::VoiceId, float) {}
 
 void SdlMixerBackend::Pause(sg::VoiceId voice) {
+    if (Waiting* waiting = WaitingVoice(voice)) waiting->paused = true;
     if (int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
 }
 
 void SdlMixerBackend::Resume(sg::VoiceId voice) {
+    if (Waiting* waiting = WaitingVoice(voice)) waiting->paused = false;
     if (int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
 }
 
 void SdlMixerBackend::Stop(sg::VoiceId voice) {
+    std::erase_if(waiting_, [voice](const Waiting& waiting) { return waiting.voice == voice; });
     if (int ch = ChannelOf(voice); ch >= 0) {
         Mix_HaltChannel(ch);
         channelVoice_[static_cast<size_t>(ch)] = 0;
@@ -127,6 +156,8 @@ void SdlMixerBackend::Stop(sg::VoiceId voice) {
 }
 
 bool SdlMixerBackend::IsPlaying(sg::VoiceId voice) const {
+    for (const Waiting& waiting : waiting_)
+        if (waiting.voice == voice) return !waiting.paused;
     const int ch = ChannelOf(voice);
     return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
 }

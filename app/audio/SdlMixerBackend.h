@@ -14,11 +14,16 @@ namespace slidegate {
 
 class SdlMixerBackend final : public sg::AudioBackend {
   public:
-    /// Opens the audio device; `Opened()` tells whether it worked (a machine without sound
-    /// keeps the game silent rather than stopping it).
-    SdlMixerBackend();
+    /// Takes voices at once but opens the device only on Open(): opening it can take a tenth of
+    /// a second (longer on a machine without one), which the window spends after its first
+    /// picture is shown. Voices started before then wait and sound once the device is open.
+    SdlMixerBackend() = default;
     ~SdlMixerBackend() override;
 
+    /// Opens the audio device and starts the voices that wait; false, with the reason in
+    /// Error(), when it cannot (a machine without sound keeps the game silent rather than
+    /// stopping it): the waiting voices are dropped and no later voice starts.
+    bool Open();
     bool Opened() const { return opened_; }
     const std::string& Error() const { return error_; }
 
@@ -33,6 +38,13 @@ class SdlMixerBackend final : public sg::AudioBackend {
     bool IsPlaying(sg::VoiceId voice) const override;
 
   private:
+    /// A voice started before the device was open, as it stands now.
+    struct Waiting {
+        sg::VoiceId voice;
+        std::shared_ptr<const sg::AudioClip> clip;
+        sg::VoiceSettings settings;
+        bool paused = false;
+    };
     struct Converted {
         std::shared_ptr<const sg::AudioClip> clip;
         Mix_Chunk* chunk = nullptr;
@@ -41,9 +53,15 @@ class SdlMixerBackend final : public sg::AudioBackend {
     Mix_Chunk* ChunkFor(const std::shared_ptr<const sg::AudioClip>& clip);
     /// The mixer channel still playing `voice`, or -1.
     int ChannelOf(sg::VoiceId voice) const;
+    /// Plays `clip` on a free channel as `voice`; the channel, or -1.
+    int Play(sg::VoiceId voice, const std::shared_ptr<const sg::AudioClip>& clip,
+             const sg::VoiceSettings& settings);
+    Waiting* WaitingVoice(sg::VoiceId voice);
     void ReleaseUnused();
 
     bool opened_ = false;
+    bool tried_ = false;  // Open() was called
+    std::vector<Waiting> waiting_;
     std::string error_;
     int deviceRate_ = 44100, deviceChannels_ = 2;
     unsigned short deviceFormat_ = 0;

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "app/render/FunnelChart.h"
+#include "app/commands/FrontEnd.h"
 #include "engine/core/Trace.h"
 
 namespace slidegate {
@@ -292,8 +292,8 @@ int RunReport(const ReportRequest& request) {
         bars.push_back({level, l.players, l.playersWon, l.starts, l.wins, l.deathsBySpike,
                         l.deathsByDoor, l.timeouts});
     if (ec || !WriteText(request.out / "funnel.csv", FunnelCsv(funnel), error) ||
-        !WriteFunnelChart(request.out / "funnel.png", bars, error) ||
-        !WriteDeathRateChart(request.out / "deaths.png", bars, error) ||
+        !LoadFrontEnd().funnelChart(request.out / "funnel.png", bars, error) ||
+        !LoadFrontEnd().deathRateChart(request.out / "deaths.png", bars, error) ||
         !WriteText(request.out / "index.html", Html(funnel, sources), error)) {
         std::cerr << "slidegate report: "
                   << (ec ? "cannot create " + request.out.string() + ": " + ec.message() : error)

@@ -14,9 +14,9 @@
 #include <regex>
 #include <sstream>
 
+#include "app/commands/FrontEnd.h"
 #include "app/headless/HeadlessPlay.h"
 #include "app/headless/ModelAgreement.h"
-#include "app/render/DifficultyPlot.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "game/board/GameStates.h"
@@ -295,7 +295,7 @@ bool WritePlot(const fs::path& path, const std::vector<LevelReport>& reports) {
                           UserData::CheckHardLevel(number)});
     }
     std::string error;
-    if (WriteDifficultyPlot(path, levels, error)) return true;
+    if (LoadFrontEnd().difficultyPlot(path, levels, error)) return true;
     std::cerr << "slidegate check-levels: " << error << "\n";
     return false;
 }

@@ -104,6 +104,12 @@ PangoLayout* LayOut(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale
 
 }  // namespace
 
+void StartLoadingFonts() {
+    ReleaseAtExit();
+    // Making the font map starts fontconfig's set-up in the background.
+    pango_cairo_font_map_get_default();
+}
+
 void DrawWrappedText(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
     if (text.text.empty() || text.color.a <= 0) return;
     ReleaseAtExit();

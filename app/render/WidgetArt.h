@@ -11,6 +11,9 @@
 
 namespace slidegate {
 
+/// Starts reading the system's fonts (on a thread of Pango's), so that the first text drawn
+/// waits for them as little as possible; a window calls it once it is open, before the game boots.
+void StartLoadingFonts();
 /// Draws `text` wrapped to the rectangle `r` (pixels, y down), centred vertically, at
 /// `scale` pixels per reference unit.
 void DrawWrappedText(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale);

@@ -26,6 +26,11 @@ float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
     return fallback;
 }
 
+void KeyValueStore::SetAll(std::span<const KeyAndValue> values) {
+    for (const auto& [key, value] : values)
+        Set(key, value);
+}
+
 std::optional<StoredValue> MemoryStore::Get(std::string_view key) const {
     for (auto& [k, v] : values_)
         if (k == key) return v;
@@ -82,12 +87,13 @@ T ReadOr(std::string_view key, T fallback, Read read) {
     }
 }
 
-bool Write(std::string_view key, const StoredValue& value) {
+/// Writes `values` together; the warning names the first key.
+bool WriteAll(std::span<const KeyAndValue> values) {
     try {
-        Active().Set(key, value);
+        Active().SetAll(values);
     } catch (const StoreError& e) {
         if (!gWriteFailing)
-            Log::Warning("Cannot save \"" + std::string(key) + "\": " + e.what() +
+            Log::Warning("Cannot save \"" + std::string(values.front().first) + "\": " + e.what() +
                          "; the game plays on and tries again at the next save");
         gWriteFailing = true;
         gProblem = "Progress cannot be saved right now (see the log)";
@@ -98,8 +104,15 @@ bool Write(std::string_view key, const StoredValue& value) {
         gProblem.clear();
     }
     gWriteFailing = false;
-    if (Trace::Enabled()) Trace::Emit("save", {{"key", key}});
+    if (Trace::Enabled())
+        for (const auto& [key, value] : values)
+            Trace::Emit("save", {{"key", key}});
     return true;
+}
+
+bool Write(std::string_view key, StoredValue value) {
+    const KeyAndValue one{key, std::move(value)};
+    return WriteAll({&one, 1});
 }
 }  // namespace
 
@@ -138,6 +151,14 @@ bool Prefs::SetInt(std::string_view key, std::int32_t value) {
 }
 bool Prefs::SetFloat(std::string_view key, float value) {
     return Write(key, value);
+}
+bool Prefs::SetStrings(
+    std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    std::vector<KeyAndValue> all;
+    all.reserve(values.size());
+    for (const auto& [key, value] : values)
+        all.emplace_back(key, std::string(value));
+    return WriteAll(all);
 }
 void Prefs::DeleteKey(std::string_view key) {
     try {

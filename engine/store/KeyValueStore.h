@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 namespace sg {
 
 using StoredValue = std::variant<std::string, std::int32_t, float>;
+using KeyAndValue = std::pair<std::string_view, StoredValue>;
 
 /// A store that cannot do what was asked: busy past its wait, an I/O error, a damaged file,
 /// a full disk. The message names the store's file and the cause.
@@ -33,6 +36,10 @@ class KeyValueStore {
     /// Writes one value; once this returns the value survives the process being killed.
     /// Throws StoreError when it cannot be written.
     virtual void Set(std::string_view key, const StoredValue& value) = 0;
+    /// Writes the values together: once this returns all of them survive the process being
+    /// killed, and one that fails leaves none written (where the store can keep that promise).
+    /// Throws StoreError when they cannot be written.
+    virtual void SetAll(std::span<const KeyAndValue> values);
     virtual bool Delete(std::string_view key) = 0;
     virtual std::vector<std::string> Keys() const = 0;
     /// Asks for everything written to reach the disk.
@@ -91,6 +98,9 @@ class Prefs {
     static bool SetString(std::string_view key, std::string_view value);
     static bool SetInt(std::string_view key, std::int32_t value);
     static bool SetFloat(std::string_view key, float value);
+    /// Writes texts under several keys together, as KeyValueStore::SetAll does.
+    static bool SetStrings(
+        std::initializer_list<std::pair<std::string_view, std::string_view>> values);
     static void DeleteKey(std::string_view key);
     static void Save();
 

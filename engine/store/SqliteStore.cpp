@@ -1,5 +1,5 @@
-// SqliteStore.cpp: prepared statements over one table; every Set is its own transaction in
-// the write-ahead log, so a write that returned survives the process being killed.
+// SqliteStore.cpp: prepared statements over one table; every Set (and every SetAll) is one
+// transaction in the write-ahead log, so a write that returned survives the process being killed.
 // A failed read is an error, never an absent value, and a damaged file is kept aside.
 #include "engine/store/SqliteStore.h"
 
@@ -15,6 +15,10 @@ namespace sg {
 namespace {
 
 enum ValueType { kText = 0, kInt = 1, kFloat = 2 };
+
+/// The log's length (in 4 KiB pages) past which it is merged back into the file: SQLite's own
+/// default, at which it would merge inside the write that crosses it.
+constexpr int kCheckpointPages = 1000;
 
 bool IsDamage(int rc) {
     const int primary = rc & 0xff;
@@ -66,10 +70,17 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, int busyMilliseconds
         // The write-ahead log makes a save one append and one flush of that log: a write that
         // returned survives the process being killed and a power cut alike. A store that
         // cannot switch (on a read-only disk) keeps its journal. A store that is thrown away
-        // at the end of the run is never flushed: nothing on the disk outlives the run.
-        sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        // at the end of the run is never flushed, not even while it is made (so the flushing
+        // is chosen before the switch): nothing on the disk outlives the run.
         Exec(durability == Durability::Flushed ? "PRAGMA synchronous=FULL"
                                                : "PRAGMA synchronous=OFF");
+        sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        // A durable store's log is merged on a thread of its own, never inside a write (this
+        // hook replaces SQLite's merging in the write that makes the log long).
+        if (durability == Durability::Flushed) {
+            checkpointer_ = std::make_unique<WalCheckpointer>(file_);
+            sqlite3_wal_hook(db_, OnCommit, this);
+        }
         Exec(
             "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
             "type INTEGER NOT NULL, value) WITHOUT ROWID");
@@ -83,6 +94,10 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, int busyMilliseconds
             &set_);
         prepare("DELETE FROM prefs WHERE key = ?1", &delete_);
         prepare("SELECT key FROM prefs ORDER BY key", &keys_);
+        // IMMEDIATE: the write lock is taken (or waited for) at the start, not half way.
+        prepare("BEGIN IMMEDIATE", &begin_);
+        prepare("COMMIT", &commit_);
+        prepare("ROLLBACK", &rollback_);
     } catch (...) {
         Close();
         throw;
@@ -91,6 +106,11 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, int busyMilliseconds
 
 SqliteStore::~SqliteStore() {
     Close();
+}
+
+int SqliteStore::OnCommit(void* store, sqlite3*, const char*, int pages) {
+    if (pages >= kCheckpointPages) static_cast<SqliteStore*>(store)->checkpointer_->Request();
+    return SQLITE_OK;
 }
 
 void SqliteStore::Open(bool readOnly) {
@@ -103,7 +123,8 @@ void SqliteStore::Open(bool readOnly) {
 }
 
 void SqliteStore::Close() {
-    for (sqlite3_stmt** stmt : {&get_, &set_, &delete_, &keys_}) {
+    checkpointer_.reset();  // before the connection whose log it merges closes
+    for (sqlite3_stmt** stmt : {&get_, &set_, &delete_, &keys_, &begin_, &commit_, &rollback_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
@@ -194,6 +215,30 @@ std::optional<StoredValue> SqliteStore::Get(std::string_view key) const {
 }
 
 void SqliteStore::Set(std::string_view key, const StoredValue& value) {
+    Write(key, value);
+}
+
+void SqliteStore::SetAll(std::span<const KeyAndValue> values) {
+    Run(begin_, "cannot start a write");
+    try {
+        for (const auto& [key, value] : values)
+            Write(key, value);
+        Run(commit_, "cannot commit a write");
+    } catch (const StoreError&) {
+        // Nothing of a failed write stays; a rollback that fails leaves SQLite to end it.
+        sqlite3_step(rollback_);
+        sqlite3_reset(rollback_);
+        throw;
+    }
+}
+
+void SqliteStore::Run(sqlite3_stmt* statement, const char* what) {
+    sqlite3_reset(statement);
+    if (sqlite3_step(statement) != SQLITE_DONE) Fail(what, statement);
+    sqlite3_reset(statement);
+}
+
+void SqliteStore::Write(std::string_view key, const StoredValue& value) {
     sqlite3_reset(set_);
     sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (auto* text = std::get_if<std::string>(&value)) {

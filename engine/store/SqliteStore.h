@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -33,6 +34,8 @@ class SqliteStore final : public KeyValueStore {
 
     std::optional<StoredValue> Get(std::string_view key) const override;
     void Set(std::string_view key, const StoredValue& value) override;
+    /// One transaction: one flush of the log for all of the values.
+    void SetAll(std::span<const KeyAndValue> values) override;
     bool Delete(std::string_view key) override;
     std::vector<std::string> Keys() const override;
     void Flush() override;
@@ -48,17 +51,29 @@ class SqliteStore final : public KeyValueStore {
     int Check();
     void KeepAside();
     void Exec(const char* sql);
+    /// Writes one value inside whatever transaction is open (its own when none is).
+    void Write(std::string_view key, const StoredValue& value);
+    /// Runs a statement that returns no rows; throws naming `what` when it fails.
+    void Run(sqlite3_stmt* statement, const char* what);
     /// Throws StoreError naming the file, `what` and SQLite's reason; resets `statement`.
     [[noreturn]] void Fail(const std::string& what, sqlite3_stmt* statement = nullptr) const;
 
+    /// Called by SQLite after each commit with the log's length in pages.
+    static int OnCommit(void* store, sqlite3* db, const char* name, int pages);
+
     std::filesystem::path file_;
     std::filesystem::path keptAside_;
+    /// Merges the log off the write path once it is long (durable stores only).
+    std::unique_ptr<WalCheckpointer> checkpointer_;
     int busyMilliseconds_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
     sqlite3_stmt* set_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* keys_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
 };
 
 }  // namespace sg

@@ -81,8 +81,9 @@ void SavePrefs::Save() {
     savedProgress_ = ProgressForm();
     if (unreadable_) return;
     const std::string form = SavedForm();
-    if (sg::Prefs::SetString(RecordKey(), form))
-        sg::Prefs::SetString(LastGoodKey(RecordKey()), form);
+    // The record and its copy in one write: one flush to the disk, and never one without the
+    // other.
+    sg::Prefs::SetStrings({{RecordKey(), form}, {LastGoodKey(RecordKey()), form}});
 }
 
 void SavePrefs::SaveIfChanged() {

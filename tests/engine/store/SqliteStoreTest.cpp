@@ -1,5 +1,6 @@
-// The SQLite key-value store: typed values, reopening, writes surviving a killed process, and
-// what happens when another program holds its lock or its file is damaged or empty.
+// The SQLite key-value store: typed values, reopening, writes (alone and together) surviving a
+// killed process, the log merged off the write path, and what happens when another program holds
+// its lock or its file is damaged or empty.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -108,7 +109,13 @@ TEST_P(KilledWriterTest, AWriteThatReturnedSurvivesSigkill) {
     if (child == 0) {
         close(pipeFds[0]);
         SqliteStore store(File());
-        if (writes) store.SetString("UserData", "{\"mapLevel\":4}");
+        if (writes) {
+            store.SetString("UserData", "{\"mapLevel\":4}");
+            const std::vector<KeyAndValue> pair = {
+                {"Record", std::string("{\"coin\":9}")},
+                {"Record.lastGood", std::string("{\"coin\":9}")}};
+            store.SetAll(pair);
+        }
         const char ready = 'w';
         if (write(pipeFds[1], &ready, 1) != 1) _exit(3);
         for (;;)
@@ -126,8 +133,10 @@ TEST_P(KilledWriterTest, AWriteThatReturnedSurvivesSigkill) {
     SqliteStore reopened(File());
     // The control run proves the check would catch a lost write.
     EXPECT_EQ(reopened.HasKey("UserData"), writes);
+    EXPECT_EQ(reopened.HasKey("Record") && reopened.HasKey("Record.lastGood"), writes);
     if (writes) {
         EXPECT_EQ(reopened.GetString("UserData"), "{\"mapLevel\":4}");
+        EXPECT_EQ(reopened.GetString("Record.lastGood"), "{\"coin\":9}");
     }
 }
 
@@ -164,6 +173,64 @@ TEST_F(SqliteStoreTest, ALockHeldPastTheWaitIsAnErrorNeverAFreshStore) {
     // Not taken for a damaged file either: nothing was moved or replaced.
     EXPECT_TRUE(Aside().empty());
     EXPECT_EQ(SqliteStore(File()).GetString("UserData"), R"({"mapLevel":7,"coin":123})");
+}
+
+TEST_F(SqliteStoreTest, ValuesWrittenTogetherAreAllWrittenOrNoneIs) {
+    SqliteStore store(File(), 50);
+    const std::vector<KeyAndValue> first = {{"a", std::string("1")}, {"b", 2}};
+    store.SetAll(first);
+    EXPECT_EQ(store.GetString("a"), "1");
+    EXPECT_EQ(store.GetInt("b"), 2);
+
+    // Another program's rule refuses the second value, after the first has been written.
+    const auto exec = [this](const char* sql) {
+        sqlite3* other = nullptr;
+        sqlite3_open(File().c_str(), &other);
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(other);
+    };
+    exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'c' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const std::vector<KeyAndValue> second = {{"a", std::string("changed")}, {"c", 3.f}};
+    EXPECT_THROW(store.SetAll(second), StoreError);
+    exec("DROP TRIGGER refuse");
+    EXPECT_EQ(store.GetString("a"), "1");
+    EXPECT_FALSE(store.HasKey("c"));
+    store.SetAll(second);  // the failed write left no transaction open
+    EXPECT_EQ(store.GetString("a"), "changed");
+}
+
+TEST_F(SqliteStoreTest, ALongLogIsMergedIntoTheFileAndThenReused) {
+    SqliteStore store(File());
+    const std::string big(64 * 1024, 'x');  // 16 pages and more a write
+    const auto write = [&](const std::string& prefix) {
+        for (int i = 0; i < 70; ++i)  // past the 1,000 pages at which the log is merged
+            store.SetString(prefix + std::to_string(i), big);
+    };
+    const std::filesystem::path log = File().string() + "-wal";
+    // The log's salt, which changes each time the log starts again from its beginning (which
+    // it does only once all of it has been merged into the file).
+    const auto salt = [&log] {
+        std::ifstream in(log, std::ios::binary);
+        std::string header(24, '\0');
+        in.read(header.data(), 24);
+        return header.substr(16);
+    };
+    write("first");
+    const auto logSize = std::filesystem::file_size(log);
+    const std::string firstSalt = salt();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int tick = 0; salt() == firstSalt && std::chrono::steady_clock::now() < deadline; ++tick) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        store.SetInt("tick", tick);
+    }
+    EXPECT_NE(salt(), firstSalt) << "the log was never merged and started again";
+    // The next writes go into the log from its beginning rather than lengthening it.
+    write("second");
+    EXPECT_LT(std::filesystem::file_size(log), logSize * 3 / 2);
+    EXPECT_EQ(store.GetString("first0"), big);
+    EXPECT_EQ(store.GetString("second69"), big);
 }
 
 TEST_F(SqliteStoreTest, ADamagedOrEmptyFileIsKeptAsideWithAWarningAndAFreshStoreMade) {

@@ -1,6 +1,6 @@
 // PlayCommand.cpp: the window's frame loop: events, one engine frame on the real clock, drawing,
 // then sleep until the next frame is due.
-#include "app/commands/PlayCommand.h"
+#include "app/frontend/PlayCommand.h"
 
 #include <fstream>
 #include <iostream>
@@ -14,6 +14,7 @@
 #include "app/render/AdPlacement.h"
 #include "app/render/BannerOverlay.h"
 #include "app/render/FrameSurface.h"
+#include "app/render/WidgetArt.h"
 #include "app/session/GameSession.h"
 #include "app/session/InstallLayout.h"
 #include "app/window/FrameLimiter.h"
@@ -86,6 +87,8 @@ int RunPlay(const PlayOptions& options) {
     if (options.levelFile && !LevelFilePlays(*options.levelFile)) return 2;
     auto window = OpenWindow();
     if (!window) return 2;
+    // The fonts load while the game boots, not when the first frame draws its first text.
+    StartLoadingFonts();
     SessionOptions session;
     session.dataDir = options.dataDir;
     session.assets = options.assets;
@@ -97,13 +100,10 @@ int RunPlay(const PlayOptions& options) {
                                "Config" / "AdNetwork.json";
     session.screenWidth = window->letterbox().width;
     session.screenHeight = window->letterbox().height;
-    // Sound goes to the device; a machine without one plays on silently.
+    // Sound goes to the device, which opens once the first picture is shown; voices started
+    // until then wait for it.
     SdlMixerBackend speakers;
-    if (speakers.Opened())
-        sg::Audio::SetBackend(&speakers);
-    else
-        std::cerr << "slidegate play: no sound device (" << speakers.Error()
-                  << "); playing silently\n";
+    sg::Audio::SetBackend(&speakers);
     GameSession game(session);
     sg::Engine& engine = game.engine();
     // The window comes back where the player left it, at its size, full screen or not.
@@ -130,6 +130,13 @@ int RunPlay(const PlayOptions& options) {
     bool onBanner = false;       // a press on the collapsible banner is held
     bool closingAdvert = false;  // the press that closed an advert is held
     for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
+        // The first picture has been shown: the sound device opens now. A machine without one
+        // plays on silently.
+        if (frame == 1 && !speakers.Open()) {
+            std::cerr << "slidegate play: no sound device (" << speakers.Error()
+                      << "); playing silently\n";
+            sg::Audio::SetBackend(nullptr);
+        }
         // Over a panel that takes them, the arrow keys move its focus and do not swipe.
         feeder.SetKeysSwipe(!engine.GetSystem<sg::KeyFocus>().TakesArrows());
         const Window::Events events = window->Poll(feeder);

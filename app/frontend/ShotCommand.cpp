@@ -1,5 +1,5 @@
 // ShotCommand.cpp: runs the game as `sim` does, then draws its last frame into a PNG file.
-#include "app/commands/ShotCommand.h"
+#include "app/frontend/ShotCommand.h"
 
 #include <iostream>
 #include <string>
