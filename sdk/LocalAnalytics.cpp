@@ -100,10 +100,15 @@ void LocalAnalytics::Record(std::string_view name, const std::vector<Parameter>&
                                {"name", name},
                                {"params", std::move(params)},
                                {"user", std::move(user)}};
-        std::ofstream out(file_, std::ios::app);
-        out << line.dump() << '\n';
-        out.flush();
-        if (!out) throw std::runtime_error("cannot write the analytics log " + file_.string());
+        if (!log_.is_open()) log_.open(file_, std::ios::app);
+        log_ << line.dump() << '\n';
+        log_.flush();
+        if (!log_) {
+            // Opened afresh by the next event, which may find the disk writable again.
+            log_.close();
+            log_.clear();
+            throw std::runtime_error("cannot write the analytics log " + file_.string());
+        }
     }
     if (sg::Trace::Enabled())
         sg::Trace::Emit("analytics", {{"name", name}, {"params", std::move(traced)}});

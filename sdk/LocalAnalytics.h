@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,9 @@ class LocalAnalytics final : public Analytics {
     void Record(std::string_view name, const std::vector<Parameter>& parameters);
 
     std::filesystem::path file_;
+    // The log, opened on the first event and kept open: a level restart logs one, and opening
+    // the file each time cost more than the rest of the event.
+    std::ofstream log_;
     std::vector<std::pair<std::string, std::string>> userProperties_;  // in the order first set
 };
 

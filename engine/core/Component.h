@@ -8,6 +8,7 @@
 // override Update, FixedUpdate or LateUpdate costs nothing in that phase.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Object.h"
@@ -32,6 +33,11 @@ class Component : public Object {
     bool IsDestroyPending() const { return destroyPending_; }
     /// The component's class name, as the engine registered it ("GameManager").
     std::string_view ClassName() const { return className_; }
+    /// An asleep component is left out of FixedUpdate, Update and LateUpdate until it is woken,
+    /// so the frame does not walk it: for a component whose per-frame hooks have nothing to do
+    /// for now (an idle skeleton). On waking it runs again in its old place in the order.
+    void SetAsleep(bool asleep);
+    bool IsAsleep() const { return asleep_; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -69,7 +75,12 @@ class Component : public Object {
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
-    unsigned phases_ = 0;  // which per-frame hooks it overrides
+    bool hadRoutine_ = false;  // it started a routine once: stopping its routines must look
+    bool asleep_ = false;
+    bool unlisted_ = false;  // asleep and taken out of the engine's per-frame lists
+    unsigned phases_ = 0;    // which per-frame hooks it overrides
+    // Its place in the per-frame lists (they are kept in this order); 0 until it is listed.
+    std::uint64_t updateOrder_ = 0;
 };
 
 /// Destroys a node (with its children) or a component at the end of the frame.

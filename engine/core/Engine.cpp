@@ -61,12 +61,14 @@ void Engine::RunPhase(unsigned phase) {
     auto& list = phase == kPhaseFixedUpdate ? fixedList_
                  : phase == kPhaseUpdate    ? updateList_
                                             : lateList_;
-    const size_t count = list.size();  // components added now run from the next frame
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i].get();
+    // Components listed now run from the next frame; one woken meanwhile takes its old place
+    // (Relist moves the walk's bounds).
+    walk_ = {&list, 0, list.size(), nextUpdateOrder_};
+    for (; walk_.index < walk_.count; ++walk_.index) {
+        Component* c = list[walk_.index].component.get();
         // Started, active and enabled, read in place: this runs for every listed component.
-        if (!c || !c->started_ || !c->enabled_ || c->destroyPending_ || !c->node_->live_ ||
-            !c->node_->activeInHierarchy_)
+        if (!c || c->asleep_ || !c->started_ || !c->enabled_ || c->destroyPending_ ||
+            !c->node_->live_ || !c->node_->activeInHierarchy_)
             continue;
         if (phase == kPhaseFixedUpdate)
             c->FixedUpdate();
@@ -75,6 +77,49 @@ void Engine::RunPhase(unsigned phase) {
         else
             c->LateUpdate();
     }
+    walk_ = {};
+}
+
+void Engine::List(Component* component) {
+    if (!component->phases_) return;
+    component->updateOrder_ = nextUpdateOrder_++;
+    const Listed entry{component, component->updateOrder_};
+    if (component->phases_ & kPhaseFixedUpdate) fixedList_.push_back(entry);
+    if (component->phases_ & kPhaseUpdate) updateList_.push_back(entry);
+    if (component->phases_ & kPhaseLateUpdate) lateList_.push_back(entry);
+    if (component->asleep_) listsNeedSweep_ = true;
+}
+
+void Engine::Relist(Component* component) {
+    component->unlisted_ = false;
+    const std::uint64_t order = component->updateOrder_;
+    const auto relist = [&](std::vector<Listed>& list) {
+        const auto at =
+            std::lower_bound(list.begin(), list.end(), order,
+                             [](const Listed& e, std::uint64_t o) { return e.order < o; });
+        const auto position = static_cast<size_t>(at - list.begin());
+        list.insert(at, Listed{component, order});
+        // Woken inside a walk of this list: it runs this frame if its place is still ahead,
+        // as it would have had it stayed listed.
+        if (walk_.list != &list || order >= walk_.orderAtStart) return;
+        ++walk_.count;
+        if (position <= walk_.index) ++walk_.index;
+    };
+    if (component->phases_ & kPhaseFixedUpdate) relist(fixedList_);
+    if (component->phases_ & kPhaseUpdate) relist(updateList_);
+    if (component->phases_ & kPhaseLateUpdate) relist(lateList_);
+}
+
+void Engine::SweepLists() {
+    // Gone components leave; asleep ones leave until they wake.
+    const auto leaves = [](const Listed& e) {
+        Component* c = e.component.get();
+        if (c && c->asleep_) c->unlisted_ = true;
+        return !c || c->asleep_;
+    };
+    std::erase_if(fixedList_, leaves);
+    std::erase_if(updateList_, leaves);
+    std::erase_if(lateList_, leaves);
 }
 
 void Engine::Frame(double realSeconds) {
@@ -118,12 +163,7 @@ void Engine::Frame(double realSeconds) {
         const SceneDef* def = std::exchange(pendingLoad_, nullptr);
         DoLoadScene(*def, pendingIsReload_);
     }
-    if (std::exchange(listsHoldGone_, false)) {
-        auto stale = [](const Ref<Component>& r) { return r.get() == nullptr; };
-        std::erase_if(fixedList_, stale);
-        std::erase_if(updateList_, stale);
-        std::erase_if(lateList_, stale);
-    }
+    if (std::exchange(listsNeedSweep_, false)) SweepLists();
 }
 
 void Engine::Broadcast(const std::function<void(Component&)>& call) {

@@ -165,8 +165,26 @@ class Engine {
     bool pendingIsReload_ = false;
     std::function<void(Scene&, bool)> sceneLoaded_;
 
-    std::vector<Ref<Component>> fixedList_, updateList_, lateList_;
-    bool listsHoldGone_ = false;  // a component was destroyed since the lists were swept
+    // A per-frame list entry: the component and its place in the order (read without it, as
+    // the entry may outlive the component until the next sweep).
+    struct Listed {
+        Ref<Component> component;
+        std::uint64_t order;
+    };
+    // The phase list being walked: where the walk is and where it stops.
+    struct PhaseWalk {
+        std::vector<Listed>* list = nullptr;
+        size_t index = 0, count = 0;
+        std::uint64_t orderAtStart = 0;  // entries listed from here on wait for the next frame
+    };
+    void List(Component* component);
+    void Relist(Component* component);
+    void SweepLists();
+
+    std::vector<Listed> fixedList_, updateList_, lateList_;
+    std::uint64_t nextUpdateOrder_ = 1;
+    PhaseWalk walk_;
+    bool listsNeedSweep_ = false;  // a component was destroyed or fell asleep since the sweep
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Node>> destroyNodes_;
     std::vector<Ref<Component>> destroyComponents_;

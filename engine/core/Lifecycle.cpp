@@ -7,21 +7,15 @@ namespace sg {
 void Engine::Awaken(Node* root) {
     root->Walk([this](Node& n) {
         n.live_ = true;
-        for (auto& c : n.components_) {
-            Component* raw = c.get();
-            if (raw->phases_ & kPhaseFixedUpdate) fixedList_.emplace_back(raw);
-            if (raw->phases_ & kPhaseUpdate) updateList_.emplace_back(raw);
-            if (raw->phases_ & kPhaseLateUpdate) lateList_.emplace_back(raw);
-        }
+        for (auto& c : n.components_)
+            List(c.get());
         return true;
     });
     if (root->activeInHierarchy()) Activate(root);
 }
 
 void Engine::AttachLive(Component* component) {
-    if (component->phases_ & kPhaseFixedUpdate) fixedList_.emplace_back(component);
-    if (component->phases_ & kPhaseUpdate) updateList_.emplace_back(component);
-    if (component->phases_ & kPhaseLateUpdate) lateList_.emplace_back(component);
+    List(component);
     if (component->node_->activeInHierarchy()) {
         WakeComponent(component);
         EnableComponent(component);
@@ -88,6 +82,17 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SetAsleep(bool asleep) {
+    if (asleep_ == asleep) return;
+    asleep_ = asleep;
+    if (!updateOrder_) return;  // not listed yet: listing reads the flag
+    Engine& engine = Engine::Current();
+    if (asleep)
+        engine.listsNeedSweep_ = true;
+    else if (unlisted_)
+        engine.Relist(this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && node_ && node_->live_ && node_->activeInHierarchy() && !destroyPending_;
 }
@@ -114,7 +119,7 @@ void Engine::QueueDestroy(Component* component) {
 }
 
 void Engine::DestroyComponentNow(Component* component) {
-    listsHoldGone_ = true;
+    listsNeedSweep_ = true;
     DisableComponent(component);
     StopRoutinesOf(component);
     component->destroyPending_ = true;
@@ -122,7 +127,7 @@ void Engine::DestroyComponentNow(Component* component) {
 }
 
 void Engine::DestroyNow(Node* node) {
-    listsHoldGone_ = true;
+    listsNeedSweep_ = true;
     if (node->live_ && node->activeInHierarchy()) Deactivate(node);
     // Children first, so a parent's destroy hook still sees nothing half gone above it.
     std::vector<Node*> order;

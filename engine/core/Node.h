@@ -50,6 +50,11 @@ class Node final : public Object {
     Node* CreateChild(std::string childName);
     /// Takes ownership of `child` as the last child.
     Node* AddChild(std::unique_ptr<Node> child);
+    /// Makes room for this many children and components at once (a copy of a known tree).
+    void Reserve(size_t childCount, size_t componentCount) {
+        children_.reserve(childCount);
+        components_.reserve(componentCount);
+    }
     /// Moves this node under `newParent` (nullptr: a root of its scene). With
     /// `worldPositionStays` the world position is kept, otherwise the local one.
     void SetParent(Node* newParent, bool worldPositionStays = true);

@@ -34,6 +34,7 @@ void Routine::promise_type::unhandled_exception() {
 RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
     if (!owner || !owner->node_ || !owner->node_->activeInHierarchy() || owner->destroyPending_)
         return {};
+    owner->hadRoutine_ = true;
     auto slot = std::make_unique<RoutineSlot>();
     slot->id = nextRoutineId_++;
     slot->owner = owner;
@@ -75,6 +76,8 @@ void Engine::StopRoutine(RoutineHandle handle) {
 }
 
 void Engine::StopRoutinesOf(const Component* owner) {
+    // Most components never start one; their teardown need not look through every routine.
+    if (!owner->hadRoutine_) return;
     for (auto& slot : routines_) {
         if (!slot->handle || slot->owner.get() != owner) continue;
         if (slot->running) {

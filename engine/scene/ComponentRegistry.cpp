@@ -1,14 +1,25 @@
 // ComponentRegistry.cpp: component classes registered and created by name.
 #include "engine/scene/ComponentRegistry.h"
 
+#include <unordered_map>
+
 namespace sg {
 namespace {
-std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
-    static std::map<std::string, ComponentRegistry::Factory, std::less<>> factories;
+
+// Looked up by the class name of every component built or copied: hashed, not ordered.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+template <class V>
+using ByName = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
+
+ByName<ComponentRegistry::Factory>& Factories() {
+    static ByName<ComponentRegistry::Factory> factories;
     return factories;
 }
-std::map<std::string, ComponentRegistry::Copier, std::less<>>& Copiers() {
-    static std::map<std::string, ComponentRegistry::Copier, std::less<>> copiers;
+ByName<ComponentRegistry::Copier>& Copiers() {
+    static ByName<ComponentRegistry::Copier> copiers;
     return copiers;
 }
 }  // namespace

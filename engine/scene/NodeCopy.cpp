@@ -24,6 +24,7 @@ std::unique_ptr<Node> CopyNodes(Node& original, CopiedObjects& copied,
     node->SetLocalPosition(original.localPosition());
     node->SetLocalScale(original.localScale());
     node->SetLocalEulerAngles(original.localEulerAngles());
+    node->Reserve(original.children().size(), original.components().size());
     for (const auto& component : original.components()) {
         const auto* copier = ComponentRegistry::FindCopier(component->ClassName());
         if (!copier) return nullptr;

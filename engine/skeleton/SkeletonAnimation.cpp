@@ -23,10 +23,13 @@ void SkeletonAnimation::Awake() {
 }
 
 void SkeletonAnimation::Update() {
-    // A skeleton at rest (no track, or only finished one-shots) has nothing to advance.
+    // A skeleton at rest (no track, or only finished one-shots) has nothing to advance: it
+    // sleeps until an animation is set.
     if (std::none_of(tracks_.begin(), tracks_.end(),
-                     [](const auto& entry) { return entry && !entry->complete_; }))
+                     [](const auto& entry) { return entry && !entry->complete_; })) {
+        SetAsleep(true);
         return;
+    }
     const float seconds = static_cast<float>(Time::deltaTime()) * std::max(timeScale, 0.0f);
     if (seconds <= 0) return;
     // Callbacks may set or clear tracks: walk the entries playing now, each only while it is
@@ -126,6 +129,7 @@ TrackEntry* SkeletonAnimation::SetAnimation(int track, std::string_view name, bo
     const auto index = static_cast<std::size_t>(track);
     if (index >= tracks_.size()) tracks_.resize(index + 1);
     Retire(std::exchange(tracks_[index], std::move(entry)));
+    SetAsleep(false);
     return tracks_[index].get();
 }
 

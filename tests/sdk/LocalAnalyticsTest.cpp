@@ -1,5 +1,6 @@
 // The analytics stand-in: the event log's lines, the trace events and the names it refuses.
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
@@ -110,7 +111,14 @@ TEST_F(LocalAnalyticsTest, BadNamesAndValuesAreRefusedAndNothingIsWritten) {
     EXPECT_TRUE(traced.empty());
 }
 
-TEST_F(LocalAnalyticsTest, ALogThatCannotBeWrittenIsAnError) {
+TEST_F(LocalAnalyticsTest, ALogThatCannotBeWrittenIsAnErrorAndTheNextEventTriesAgain) {
     LocalAnalytics analytics(dir / "missing" / "folder");
     EXPECT_THROW(analytics.LogEvent("play_level_1"), std::runtime_error);
+    std::filesystem::create_directories(dir / "missing" / "folder");
+    analytics.LogEvent("play_level_2");
+    analytics.LogEvent("play_level_3");
+    const auto lines = Lines(analytics);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["name"], "play_level_2");
+    EXPECT_EQ(lines[1]["name"], "play_level_3");
 }

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -126,6 +128,52 @@ TEST_F(EngineTest, ComponentWithoutUpdateIsNotListed) {
     engine.activeScene().CreateRoot("n")->AddComponent<Quiet>();
     static_assert(PhasesOf<Quiet>() == 0);
     static_assert(PhasesOf<Recorder>() == (kPhaseFixedUpdate | kPhaseUpdate));
+}
+
+// Notes its Update and then runs what the test gave it for that frame.
+class Sleeper : public Component {
+  public:
+    explicit Sleeper(std::string label) : label_(std::move(label)) {}
+    std::function<void()> then;
+    void Update() override {
+        if (gCalls) gCalls->push_back(label_);
+        if (auto act = std::exchange(then, nullptr)) act();
+    }
+
+  private:
+    std::string label_;
+};
+
+// An asleep component is skipped and leaves the list; woken, it runs again in its old place,
+// this very frame when the walk has not reached that place yet, from the next frame otherwise.
+TEST_F(EngineTest, AnAsleepComponentIsSkippedAndWakesInItsOldPlace) {
+    auto* a = engine.activeScene().CreateRoot("a")->AddComponent<Sleeper>("a");
+    auto* b = engine.activeScene().CreateRoot("b")->AddComponent<Sleeper>("b");
+    auto* c = engine.activeScene().CreateRoot("c")->AddComponent<Sleeper>("c");
+    b->SetAsleep(true);
+    Frames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c", "a", "c"}));
+
+    calls.clear();
+    a->then = [b] { b->SetAsleep(false); };  // b's place is still ahead
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
+
+    calls.clear();
+    a->then = [a] { a->SetAsleep(true); };
+    Frames(1);
+    c->then = [a] { a->SetAsleep(false); };  // a's place has passed
+    Frames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c", "b", "c", "a", "b", "c"}));
+
+    calls.clear();
+    b->then = [b] {
+        b->SetAsleep(true);
+        b->SetAsleep(false);  // woken before the frame swept it out: nothing changes
+    };
+    a->then = [this] { engine.activeScene().CreateRoot("d")->AddComponent<Sleeper>("d"); };
+    Frames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c", "a", "b", "c", "d"}));
 }
 
 TEST_F(EngineTest, SceneLoadsAfterTheFrameAndKeptNodesSurvive) {

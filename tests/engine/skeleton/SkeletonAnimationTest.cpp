@@ -73,6 +73,27 @@ TEST_F(SkeletonAnimationTest, AOneShotCompletesOnceAtItsDurationAndHoldsItsLastF
     EXPECT_FLOAT_EQ(entry->trackTime, 0.25f);
 }
 
+// With nothing left to advance a skeleton sleeps out of the frame; a new animation wakes it
+// and it plays from the next frame as before.
+TEST_F(SkeletonAnimationTest, AnIdleSkeletonSleepsUntilAnAnimationIsSet) {
+    Frames(1);
+    EXPECT_TRUE(skeleton->IsAsleep());
+    TrackEntry* entry = skeleton->SetAnimation(0, "hit", false);
+    EXPECT_FALSE(skeleton->IsAsleep());
+    Frames(1);
+    EXPECT_FLOAT_EQ(entry->trackTime, 1.0f / 60);
+    Frames(14);
+    EXPECT_TRUE(entry->IsComplete());
+    EXPECT_FALSE(skeleton->IsAsleep());  // it finds out on its next frame
+    Frames(1);
+    EXPECT_TRUE(skeleton->IsAsleep());
+    entry = skeleton->SetAnimation(1, "idle", true);
+    Frames(3);
+    EXPECT_FLOAT_EQ(entry->trackTime, 3.0f / 60);
+    // Set after frame 1, "hit" fired on its 6th and 12th frames, as it does set at once.
+    EXPECT_EQ(heard, (std::vector<std::string>{"flash@7", "spark@13"}));
+}
+
 TEST_F(SkeletonAnimationTest, ALoopCompletesAtTheEndOfEveryLoopAndWraps) {
     TrackEntry* entry = skeleton->SetAnimation(0, "idle", true);
     int completes = 0;
