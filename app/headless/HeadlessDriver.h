@@ -11,6 +11,7 @@
 #include "app/session/GameSession.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
+#include "game/board/SlideLimits.h"
 
 namespace slidegate {
 
@@ -71,9 +72,8 @@ inline constexpr RestRule kScriptRest{60, 60, true, false, false, false};
 /// ends) is waited out for longer than a snap lasts.
 inline constexpr RestRule kReplayRest{3, 12, false, true, true, true};
 
-/// A swipe as the player makes it: from the screen's centre, this far, in this many moves.
+/// A swipe as the player makes it: from the screen's centre, this far, in kSwipeMoves moves.
 inline constexpr float kSwipePixels = 120;
-inline constexpr int kSwipeMoves = 3;
 
 class HeadlessDriver {
   public:
