@@ -9,13 +9,16 @@
 #include <vector>
 
 #include "app/session/GameSession.h"
+#include "engine/core/FoundObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "game/board/SlideLimits.h"
 
 namespace slidegate {
 
+class GameManager;
 class Level;
+class LevelMananger;
 
 /// One movable piece (swiped block, block, crate) as it stands on the board.
 struct PieceState {
@@ -131,6 +134,9 @@ class HeadlessDriver {
     int invariantBreaks_ = 0;
     int logSink_ = 0;
     std::function<bool()> afterFrame_;
+    // Looked up every frame: found once, not searched for in the whole scene each time.
+    mutable sg::FoundObject<LevelMananger> manager_;
+    mutable sg::FoundObject<GameManager> game_;
     mutable std::vector<Tracked> tracked_;
     mutable sg::Ref<Level> trackedLevel_;
 };
