@@ -4,15 +4,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iomanip>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "app/commands/FrontEnd.h"
 #include "app/headless/HeadlessPlay.h"
@@ -99,31 +102,39 @@ struct LevelReport {
     std::vector<std::string> problems;
 };
 
-LevelReport CheckLevel(const fs::path& file, std::unique_ptr<HeadlessPlay>& game, bool measure) {
+/// A level checked without the game: read, parsed, solved and, when asked, measured. `model`
+/// is kept when the solution is still to be replayed.
+struct Examined {
     LevelReport report;
+    std::unique_ptr<BoardModel> model;
+};
+
+Examined Examine(const fs::path& file, bool measure) {
+    Examined out;
+    LevelReport& report = out.report;
     report.file = file.filename().string();
     const auto text = ReadText(file);
     if (!text) {
         report.broken = true;
         report.problems.push_back(file.string() + ": cannot be read");
-        return report;
+        return out;
     }
     LevelParse parse = ParseLevelFile(*text, file.string());
     if (!parse.level) {
         report.broken = true;
         report.problems = parse.errors;
-        return report;
+        return out;
     }
     report.name = parse.level->name;
     report.filePar = parse.level->par;
-    const BoardModel model(*parse.level);
-    report.solution = Solve(model);
+    auto model = std::make_unique<BoardModel>(*parse.level);
+    report.solution = Solve(*model);
     const Solution& s = report.solution;
     if (!s.solvable) {
         report.problems.push_back((s.gaveUp ? "not solved: " : "cannot be won: ") + s.reason);
-        return report;
+        return out;
     }
-    if (measure) report.difficulty = MeasureDifficulty(model);
+    if (measure) report.difficulty = MeasureDifficulty(*model);
     if (s.timingDependent > 0)
         report.problems.push_back("a swipe's outcome depends on timing (" +
                                   std::to_string(s.timingDependent) + " met; " + s.timingExample +
@@ -131,13 +142,49 @@ LevelReport CheckLevel(const fs::path& file, std::unique_ptr<HeadlessPlay>& game
     if (report.filePar && *report.filePar != s.par)
         report.problems.push_back("par is " + std::to_string(*report.filePar) +
                                   " in the file, the fewest swipes are " + std::to_string(s.par));
-    try {
-        if (std::string replay = Replay(game, file, model, s); !replay.empty())
-            report.problems.push_back(replay);
-    } catch (const std::exception& e) {
-        report.problems.push_back(std::string("replay: ") + e.what());
+    out.model = std::move(model);
+    return out;
+}
+
+/// Every level examined on a few threads, since each level's search is independent of the
+/// others, while the one game (a boot is slow) replays them one by one in the files' order.
+std::vector<LevelReport> CheckLevels(const std::vector<fs::path>& files, bool measure) {
+    const bool tty = isatty(STDERR_FILENO);
+    std::vector<std::promise<Examined>> promises(files.size());
+    std::vector<std::future<Examined>> examined;
+    for (auto& promise : promises)
+        examined.push_back(promise.get_future());
+    std::atomic<size_t> next{0};
+    std::vector<std::jthread> workers;
+    for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1u, 4u); ++i)
+        workers.emplace_back([&] {
+            for (size_t at = next++; at < files.size(); at = next++) {
+                try {
+                    promises[at].set_value(Examine(files[at], measure));
+                } catch (...) {
+                    promises[at].set_exception(std::current_exception());
+                }
+            }
+        });
+    std::unique_ptr<HeadlessPlay> game;
+    std::vector<LevelReport> reports;
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::cerr << (tty ? "\r\033[K" : "") << "checking " << files[i].filename().string() << " ("
+                  << i + 1 << "/" << files.size() << ")" << (tty ? "" : "\n") << std::flush;
+        Examined level = examined[i].get();
+        if (level.model) {
+            try {
+                const std::string replay =
+                    Replay(game, files[i], *level.model, level.report.solution);
+                if (!replay.empty()) level.report.problems.push_back(replay);
+            } catch (const std::exception& e) {
+                level.report.problems.push_back(std::string("replay: ") + e.what());
+            }
+        }
+        reports.push_back(std::move(level.report));
     }
-    return report;
+    if (tty) std::cerr << "\r\033[K" << std::flush;
+    return reports;
 }
 
 /// Level files in number order ("2.json" before "10.json"), other names after, by name.
@@ -311,18 +358,10 @@ int RunCheckLevels(const CheckLevelsRequest& request) {
         std::cerr << "slidegate check-levels: no level files (*.json) in " << dir.string() << "\n";
         return 1;
     }
-    const bool tty = isatty(STDERR_FILENO);
     // The game's own log lines (level start, pushes) are not the designer's business here.
     sg::Log::SetConsoleEnabled(false);
     const bool measure = request.difficulty || !request.report.empty() || !request.plot.empty();
-    std::unique_ptr<HeadlessPlay> game;
-    std::vector<LevelReport> reports;
-    for (size_t i = 0; i < files.size(); ++i) {
-        std::cerr << (tty ? "\r\033[K" : "") << "checking " << files[i].filename().string() << " ("
-                  << i + 1 << "/" << files.size() << ")" << (tty ? "" : "\n") << std::flush;
-        reports.push_back(CheckLevel(files[i], game, measure));
-    }
-    if (tty) std::cerr << "\r\033[K" << std::flush;
+    const std::vector<LevelReport> reports = CheckLevels(files, measure);
 
     size_t nameWidth = 4, fileWidth = 5;
     for (const LevelReport& r : reports) {

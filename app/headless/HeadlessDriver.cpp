@@ -200,11 +200,11 @@ BoardState HeadlessDriver::Board(bool animations) const {
     sg::Engine& engine = session_.engine();
     board.scene = engine.activeScene().name();
     board.sceneLoads = sceneLoads_;
-    auto* manager = engine.FindObjectOfType<LevelMananger>();
+    auto* manager = manager_.Get(engine);
     if (!manager || !manager->level) return board;
     board.placed = true;
     board.state = static_cast<int>(manager->_state);
-    if (auto* game = engine.FindObjectOfType<GameManager>()) board.acceptsSwipes = game->isTouch;
+    if (auto* game = game_.Get(engine)) board.acceptsSwipes = game->isTouch;
     const auto& blocks = *manager->lsBlock;
     board.blocksLeft = static_cast<int>(blocks.size());
     Level& level = *manager->level;

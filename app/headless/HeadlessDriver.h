@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "app/session/GameSession.h"
+#include "engine/core/FoundObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
+#include "game/board/SlideLimits.h"
 
 namespace slidegate {
 
+class GameManager;
 class Level;
+class LevelMananger;
 
 /// One movable piece (swiped block, block, crate) as it stands on the board.
 struct PieceState {
@@ -72,9 +76,8 @@ inline constexpr RestRule kScriptRest{60, 60, true, false, false, false};
 /// ends) is waited out for longer than a snap lasts.
 inline constexpr RestRule kReplayRest{3, 12, false, true, true, true};
 
-/// A swipe as the player makes it: from the screen's centre, this far, in this many moves.
+/// A swipe as the player makes it: from the screen's centre, this far, in kSwipeMoves moves.
 inline constexpr float kSwipePixels = 120;
-inline constexpr int kSwipeMoves = 3;
 
 /// What pressing a shown panel's button by name came to.
 enum class PressResult { Pressed, PanelNotShown, NoSuchButton, NotPressable };
@@ -138,6 +141,9 @@ class HeadlessDriver {
     int invariantBreaks_ = 0;
     int logSink_ = 0;
     std::function<bool()> afterFrame_;
+    // Looked up every frame: found once, not searched for in the whole scene each time.
+    mutable sg::FoundObject<LevelMananger> manager_;
+    mutable sg::FoundObject<GameManager> game_;
     mutable std::vector<Tracked> tracked_;
     mutable sg::Ref<Level> trackedLevel_;
 };

@@ -219,30 +219,35 @@ void PhysicsWorld::SortHits(std::vector<RaycastHit>& hits) {
 }
 
 std::vector<std::pair<BoxCollider*, BoxCollider*>> PhysicsWorld::OverlappingPairs(
-    std::uint32_t layerMask) {
+    std::uint32_t layerMask, std::uint32_t anyOfMask) {
     Reindex();
     std::vector<std::pair<BoxCollider*, BoxCollider*>> pairs;
-    auto solid = [layerMask](const BoxCollider* c) {
-        return !c->isTrigger && c->indexed_ && Layers::InMask(c->node()->layer(), layerMask);
+    auto solidOn = [](const BoxCollider* c, std::uint32_t mask) {
+        return !c->isTrigger && c->indexed_ && Layers::InMask(c->node()->layer(), mask);
     };
+    const std::uint32_t searched = layerMask & anyOfMask;
     for (auto& [serial, c] : colliders_) {
-        if (!solid(c)) continue;
+        if (!solidOn(c, searched)) continue;
         const std::uint64_t stamp = nextVisitStamp_++;
-        const size_t firstOfThis = pairs.size();
         const CellRange cells = CellGrid::Cover(c->bounds_);
         for (int x = cells.x0; x <= cells.x1; ++x)
             for (int y = cells.y0; y <= cells.y1; ++y)
                 for (BoxCollider* other : grid_.At(x, y)) {
-                    if (other->serial_ <= serial || other->visitStamp_ == stamp) continue;
+                    if (other == c || other->visitStamp_ == stamp) continue;
                     other->visitStamp_ = stamp;
-                    if (solid(other) && other->node() != c->node() &&
-                        OverlapWithArea(c->bounds_, other->bounds_))
-                        pairs.emplace_back(c, other);
+                    // A pair of two searched colliders is found from its older one.
+                    if (other->serial_ < serial && solidOn(other, searched)) continue;
+                    if (!solidOn(other, layerMask) || other->node() == c->node() ||
+                        !OverlapWithArea(c->bounds_, other->bounds_))
+                        continue;
+                    pairs.push_back(other->serial_ < serial ? std::pair{other, c}
+                                                            : std::pair{c, other});
                 }
-        std::sort(
-            pairs.begin() + static_cast<std::ptrdiff_t>(firstOfThis), pairs.end(),
-            [](const auto& a, const auto& b) { return a.second->serial_ < b.second->serial_; });
     }
+    std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
+        return std::pair{a.first->serial_, a.second->serial_} <
+               std::pair{b.first->serial_, b.second->serial_};
+    });
     return pairs;
 }
 

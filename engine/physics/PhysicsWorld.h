@@ -43,8 +43,11 @@ class PhysicsWorld final : public EngineSystem {
     /// The collider whose box contains `point` (edges included), ties as for Raycast.
     BoxCollider* OverlapPoint(Vec2 point, std::uint32_t layerMask = kDefaultRaycastLayers);
     /// Pairs of solid (non-trigger) colliders on `layerMask` whose boxes overlap with positive
-    /// area, the older collider first, in creation order: for invariant checks.
-    std::vector<std::pair<BoxCollider*, BoxCollider*>> OverlappingPairs(std::uint32_t layerMask);
+    /// area, the older collider first, in creation order: for invariant checks. Only pairs
+    /// with at least one collider on `anyOfMask` are looked for, so a check can skip pairs
+    /// of things that never move.
+    std::vector<std::pair<BoxCollider*, BoxCollider*>> OverlappingPairs(
+        std::uint32_t layerMask, std::uint32_t anyOfMask = ~0u);
 
     /// Sends trigger enter, stay and exit, in creation order, to every active component of
     /// both nodes of each pair (at least one a trigger, on two nodes) whose boxes overlap with

@@ -32,30 +32,50 @@ bool InMotion(sg::Node& node) {
     if (auto* crate = node.GetComponent<WoodBlock>()) return !crate->IsPushable();
     return false;
 }
+
+/// The node is shown within the level: it and every parent up to the level's root are active.
+bool ShownIn(const sg::Node& node, const sg::Node& root) {
+    for (const sg::Node* n = &node; n; n = n->parent()) {
+        if (!n->activeSelf()) return false;
+        if (n == &root) return true;
+    }
+    return false;  // no longer part of the level
+}
 }  // namespace
+
+const std::vector<sg::Ref<sg::Node>>& BoardInvariantCheck::Pieces(Level& level) {
+    if (level_ == &level) return pieces_;
+    level_ = &level;
+    pieces_.clear();
+    level.node()->Walk([&](sg::Node& node) {
+        auto* piece = node.GetComponent<Piece>();
+        if (!piece) return true;  // a group: the pieces are its children
+        // A piece's children are its art and boxes, never pieces.
+        if (piece->kind == "Player" || piece->kind == "Block" || piece->kind == "WoodBlock")
+            pieces_.emplace_back(&node);
+        return false;
+    });
+    return pieces_;
+}
 
 void BoardInvariantCheck::FixedStep() {
     std::vector<std::string> broken;
-    // Solid pieces overlap neither each other nor a wall (walls never overlap each other).
+    // Solid pieces overlap neither each other nor a wall. Walls never move, so only pairs
+    // with a piece are looked for.
     auto pairs = sg::Engine::Current().GetSystem<sg::PhysicsWorld>().OverlappingPairs(
-        BoardLayers::SolidMask | BoardLayers::Bit(BoardLayers::Wall));
+        BoardLayers::SolidMask | BoardLayers::Bit(BoardLayers::Wall), BoardLayers::SolidMask);
     for (auto& [a, b] : pairs)
         broken.push_back(IdOf(a->node()) + " overlaps " + IdOf(b->node()));
     // A piece at rest stands on its cell.
-    auto* manager = sg::Engine::Current().FindObjectOfType<LevelMananger>();
+    auto* manager = manager_.Get(sg::Engine::Current());
     if (manager && manager->level) {
         const Level& level = *manager->level;
-        level.node()->Walk(
-            [&](sg::Node& node) {
-                auto* piece = node.GetComponent<Piece>();
-                if (!piece || (piece->kind != "Player" && piece->kind != "Block" &&
-                               piece->kind != "WoodBlock"))
-                    return true;
-                if (!InMotion(node) && level.OffCentre(node.position()) > kOnCentre)
-                    broken.push_back(IdOf(&node) + " rests off its cell");
-                return true;
-            },
-            false);
+        for (const sg::Ref<sg::Node>& ref : Pieces(*manager->level)) {
+            sg::Node* node = ref.get();
+            if (!node || !ShownIn(*node, *level.node())) continue;  // destroyed or hidden
+            if (!InMotion(*node) && level.OffCentre(node->position()) > kOnCentre)
+                broken.push_back(IdOf(node) + " rests off its cell");
+        }
     }
     if (broken.empty()) return;
     auto* game = sg::Engine::Current().FindObjectOfType<GameManager>();

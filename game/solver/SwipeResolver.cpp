@@ -17,8 +17,6 @@
 namespace slidegate {
 namespace {
 
-constexpr int kSwipeAttempts = 3;  // Moved events of one swipe, each may try again
-
 constexpr std::int32_t kFree = -1;
 constexpr std::int32_t kMany = -2;
 
@@ -38,7 +36,7 @@ const SwipeOutcome& SwipeResolver::Run(Direction direction) {
     for (const std::uint32_t i : playerIds_) {
         Mover& player = movers_[i];
         player.dontMove = true;  // the touch began
-        for (int attempt = 0; attempt < kSwipeAttempts && !halted_; ++attempt) {
+        for (int attempt = 0; attempt < kSwipeMoves && !halted_; ++attempt) {
             turns_ = 0;
             const bool blocked = ProbePlayer(i, direction);
             if (over_) return Finish();

@@ -112,8 +112,8 @@ void Agree(HeadlessPlay& game, const fs::path& file) {
 }
 
 // The levels are shared among a few tests, each booting the game once (a boot is slow) and
-// running beside the others.
-constexpr int kShards = 8;
+// running beside the others; the build says how many.
+constexpr int kShards = SLIDEGATE_AGREEMENT_SHARDS;
 
 struct ModelAgreement : ::testing::TestWithParam<int> {};
 

@@ -219,3 +219,25 @@ TEST_F(TriggerTest, OverlappingPairsListsSolidsThatOverlap) {
     using Pairs = std::vector<std::pair<BoxCollider*, BoxCollider*>>;
     EXPECT_EQ(world.OverlappingPairs(Layers::GetMask({"Pieces"})), (Pairs{{a, b}, {a, c}, {b, c}}));
 }
+
+TEST_F(TriggerTest, OverlappingPairsWithOneSideOnAMaskSkipPairsOfTheOthers) {
+    Layers::Define(8, "Pieces");
+    Layers::Define(9, "Walls");
+    auto on = [](const char* layer, BoxCollider* box) {
+        box->node()->SetLayer(Layers::NameToLayer(layer));
+        return box;
+    };
+    BoxCollider* w1 = on("Walls", Box("w1", {0, 0}));
+    BoxCollider* w2 = on("Walls", Box("w2", {0.5f, 0}));
+    BoxCollider* a = on("Pieces", Box("a", {0, 0.5f}));
+    BoxCollider* b = on("Pieces", Box("b", {10, 0}));
+    BoxCollider* w3 = on("Walls", Box("w3", {10.5f, 0}));
+    BoxCollider* c = on("Pieces", Box("c", {10.25f, 0.5f}));
+    using Pairs = std::vector<std::pair<BoxCollider*, BoxCollider*>>;
+    const std::uint32_t both = Layers::GetMask({"Pieces", "Walls"});
+    // Every pair with a piece, each once and older first; the walls' own pair is not looked for.
+    EXPECT_EQ(world.OverlappingPairs(both, Layers::GetMask({"Pieces"})),
+              (Pairs{{w1, a}, {w2, a}, {b, w3}, {b, c}, {w3, c}}));
+    EXPECT_EQ(world.OverlappingPairs(both),
+              (Pairs{{w1, w2}, {w1, a}, {w2, a}, {b, w3}, {b, c}, {w3, c}}));
+}

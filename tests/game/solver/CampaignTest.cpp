@@ -77,6 +77,27 @@ struct Shipped {
     bool spikeThreat = false;  // on the solution's way, some other swipe dies on a spike
 };
 
+/// Solves a level, follows its solution for the devices it meets and the time its slides take,
+/// and measures its difficulty.
+void Examine(Shipped& level) {
+    const BoardModel model(level.file);
+    level.solution = Solve(model);
+    ModelPosition position = model.Start();
+    for (Direction swipe : level.solution.swipes) {
+        for (Direction other :
+             {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+            const SwipeOutcome o = model.Swipe(position, other);
+            level.spikeThreat |= o.result == SwipeResult::Dead && (o.met & kMetSpike);
+        }
+        const SwipeOutcome o = model.Swipe(position, swipe);
+        level.met |= o.met;
+        level.slideSeconds += o.steps * kSecondsPerCell;
+        position = o.position;
+    }
+    // The measure explores the level's whole graph: the slowest part.
+    level.difficulty = MeasureDifficulty(model);
+}
+
 const std::map<int, Shipped>& Campaign() {
     static const std::map<int, Shipped> levels = [] {
         std::map<int, Shipped> out;
@@ -88,26 +109,9 @@ const std::map<int, Shipped>& Campaign() {
             std::stringstream text;
             text << in.rdbuf();
             LevelParse parse = ParseLevelFile(text.str(), path.string());
-            if (!parse.level) continue;
-            Shipped level{*parse.level, {}, {}};
-            const BoardModel model(level.file);
-            level.solution = Solve(model);
-            ModelPosition position = model.Start();
-            for (Direction swipe : level.solution.swipes) {
-                for (Direction other :
-                     {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
-                    const SwipeOutcome o = model.Swipe(position, other);
-                    level.spikeThreat |= o.result == SwipeResult::Dead && (o.met & kMetSpike);
-                }
-                const SwipeOutcome o = model.Swipe(position, swipe);
-                level.met |= o.met;
-                level.slideSeconds += o.steps * kSecondsPerCell;
-                position = o.position;
-            }
-            out.emplace(n, std::move(level));
+            if (parse.level) out.emplace(n, Shipped{*parse.level, {}, {}});
         }
-        // The measure explores each level's whole graph: the slowest part, shared out over
-        // a few threads (each level's measure is independent of the others).
+        // Each level is examined on its own, so the work is shared out over a few threads.
         std::vector<Shipped*> queue;
         for (auto& [n, level] : out)
             queue.push_back(&level);
@@ -116,7 +120,7 @@ const std::map<int, Shipped>& Campaign() {
         for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency(), 1u, 4u); ++i)
             workers.emplace_back([&] {
                 for (size_t at = next++; at < queue.size(); at = next++)
-                    queue[at]->difficulty = MeasureDifficulty(BoardModel(queue[at]->file));
+                    Examine(*queue[at]);
             });
         for (std::thread& worker : workers)
             worker.join();
