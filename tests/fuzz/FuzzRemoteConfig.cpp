@@ -1,6 +1,6 @@
 // FuzzRemoteConfig.cpp: libFuzzer target: any text as the remote server's answer, fetched,
 // activated and read back by a second run from the kept file.
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
