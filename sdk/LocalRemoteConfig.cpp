@@ -86,12 +86,13 @@ void LocalRemoteConfig::FetchAsync(double cacheExpirationSeconds,
     }
     info_.lastFetchStatus = LastFetchStatus::Pending;
     std::weak_ptr<LocalRemoteConfig> self = weak_from_this();
-    MainThread::RunInBackground([url = options_.serverUrl, timeout = options_.timeout, self, done] {
-        UrlReadResult answer = ReadUrl(url, timeout, kMaxAnswerBytes);
-        return std::function<void()>([self, answer = std::move(answer), done] {
-            if (auto service = self.lock()) service->Receive(answer, done);
+    MainThread::RunInBackground(
+        [read = options_.read, url = options_.serverUrl, timeout = options_.timeout, self, done] {
+            UrlReadResult answer = read(url, timeout, kMaxAnswerBytes);
+            return std::function<void()>([self, answer = std::move(answer), done] {
+                if (auto service = self.lock()) service->Receive(answer, done);
+            });
         });
-    });
 }
 
 void LocalRemoteConfig::Receive(const UrlReadResult& answer,

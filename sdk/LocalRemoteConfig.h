@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ class LocalRemoteConfig final : public RemoteConfig,
         std::filesystem::path dataDir;  // empty: nothing is kept between runs
         std::string serverUrl;
         std::chrono::milliseconds timeout{5000};
+        /// Reads the server's answer on the background thread; a test may answer from memory.
+        std::function<UrlReadResult(const std::string& url, std::chrono::milliseconds timeout,
+                                    std::size_t maxBytes)>
+            read = ReadUrl;
     };
     explicit LocalRemoteConfig(Options options);
 

@@ -62,10 +62,13 @@ class JsonWriter {
 /// Reads each visited field from a JSON object. A member that is present and of the right
 /// type sets its field; a missing member leaves the field as it is; a member of the wrong
 /// type is reported and leaves the field as it is. Members with no field are ignored.
-class JsonReader {
+/// `J` is the ordered kind (as JsonWriter writes) or the sorted one, whose parse of an object
+/// with many members is not quadratic in their number.
+template <class J>
+class BasicJsonReader {
   public:
-    explicit JsonReader(const Json& in) : in_(in) {}
-    JsonReader(Json&&) = delete;  // it reads from `in` as it visits: keep it alive
+    explicit BasicJsonReader(const J& in) : in_(in) {}
+    BasicJsonReader(J&&) = delete;  // it reads from `in` as it visits: keep it alive
 
     template <class T>
     void operator()(const char* name, T& value) {
@@ -78,18 +81,18 @@ class JsonReader {
     const std::vector<std::string>& BadMembers() const { return bad_; }
 
     template <class T>
-    static bool Read(const Json& j, T& value) {
+    static bool Read(const J& j, T& value) {
         if constexpr (std::is_same_v<T, bool>) {
             if (!j.is_boolean()) return false;
-            value = j.get<bool>();
+            value = j.template get<bool>();
         } else if constexpr (std::is_integral_v<T>) {
             if (!j.is_number_integer()) return false;
             if (j.is_number_unsigned()) {
-                auto v = j.get<std::uint64_t>();
+                auto v = j.template get<std::uint64_t>();
                 if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
                 value = static_cast<T>(v);
             } else {
-                auto v = j.get<std::int64_t>();
+                auto v = j.template get<std::int64_t>();
                 if (v < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
                     v > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
                     return false;
@@ -97,16 +100,16 @@ class JsonReader {
             }
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) return false;
-            value = j.get<T>();
+            value = j.template get<T>();
         } else if constexpr (std::is_enum_v<T>) {
             std::underlying_type_t<T> raw{};
             if (!Read(j, raw)) return false;
             value = static_cast<T>(raw);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) return false;
-            value = j.get<std::string>();
+            value = j.template get<std::string>();
         } else if constexpr (std::is_same_v<T, Json>) {
-            value = j;  // kept as written, e.g. a node tree a component copies later
+            value = Json(j);  // kept as written, e.g. a node tree a component copies later
         } else if constexpr (requires { value.push_back(typename T::value_type{}); }) {
             if (!j.is_array()) return false;
             T items;
@@ -118,7 +121,7 @@ class JsonReader {
             value = std::move(items);
         } else {
             if (!j.is_object()) return false;
-            JsonReader nested(j);
+            BasicJsonReader nested(j);
             value.Fields(nested);
             return nested.BadMembers().empty();
         }
@@ -126,9 +129,13 @@ class JsonReader {
     }
 
   private:
-    const Json& in_;
+    const J& in_;
     std::vector<std::string> bad_;
 };
+
+using JsonReader = BasicJsonReader<Json>;
+/// Reads outside text of any size: stored records.
+using SortedJsonReader = BasicJsonReader<nlohmann::json>;
 
 /// The saved form of a record: its fields as a JSON object, in declaration order.
 template <class R>

@@ -25,7 +25,9 @@ const std::string* Text(const std::optional<sg::StoredValue>& value) {
 }  // namespace
 
 bool SavePrefs::ReadSaved(const std::string& text) {
-    sg::Json json = sg::Json::parse(text, nullptr, false);
+    // The sorted kind: a damaged text with many members parses in time n log n, where the
+    // ordered kind, inserting each member after a search of those before it, takes n².
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return false;
     const std::string key(RecordKey());
     auto bad = ReadFields(json);

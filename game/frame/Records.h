@@ -55,7 +55,7 @@ class SavePrefs : public DataSave {
     virtual std::string_view RecordKey() const = 0;
     virtual sg::Json WriteFields() = 0;
     /// Returns the names of members that could not be read.
-    virtual std::vector<std::string> ReadFields(const sg::Json& json) = 0;
+    virtual std::vector<std::string> ReadFields(const nlohmann::json& json) = 0;
     /// The members whose change is saved at the end of the frame, in a comparable form;
     /// empty for a record that only saves at the usual moments.
     virtual std::string ProgressForm() const { return {}; }
@@ -77,8 +77,8 @@ class SavedRecord : public SavePrefs {
   protected:
     std::string_view RecordKey() const override { return sg::TypeName<Derived>(); }
     sg::Json WriteFields() override { return sg::ToJson(static_cast<Derived&>(*this)); }
-    std::vector<std::string> ReadFields(const sg::Json& json) override {
-        sg::JsonReader reader(json);
+    std::vector<std::string> ReadFields(const nlohmann::json& json) override {
+        sg::SortedJsonReader reader(json);
         static_cast<Derived&>(*this).Fields(reader);
         return reader.BadMembers();
     }

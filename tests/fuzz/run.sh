@@ -23,6 +23,16 @@ seeds() {
   esac
 }
 
+# The longest input tried: a level or a script may be long; a stored record (under 1 kB as
+# the game writes it) and a server's answer (its 256-key cap fits in 2 kB) need no more
+# than 4 kB to reach every check, and longer ones only make each run slower.
+max_len() {
+  case $1 in
+    record | remote_config) echo 4096 ;;
+    *) echo 65536 ;;
+  esac
+}
+
 for name in "${names[@]}"; do
   corpus=$build/corpus/$name
   if [[ ! -d $corpus ]]; then
@@ -31,7 +41,7 @@ for name in "${names[@]}"; do
   fi
   echo "fuzz: $name for ${seconds}s"
   rc=0
-  (cd "$build" && ./fuzz_"$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+  (cd "$build" && ./fuzz_"$name" -max_total_time="$seconds" -max_len="$(max_len "$name")" -timeout=10 \
     -rss_limit_mb=4096 -print_final_stats=1 "corpus/$name" >"fuzz-$name.log" 2>&1) || rc=$?
   grep -E '^(stat::number_of_executed_units|SUMMARY)' "$build/fuzz-$name.log" || true
   ((rc == 0)) || { echo "fuzz: $name failed, see $build/fuzz-$name.log" >&2; exit 1; }

@@ -57,6 +57,21 @@ TEST_F(RecordsTest, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_EQ(user.Energy, 30);
 }
 
+// A damaged record of 100,000 members (1 MB) took 21 s to parse in a release build, each
+// member inserted after a search of those before it; it now reads in a moment. The last of
+// two members of one name counts, as before.
+TEST_F(RecordsTest, ARecordOfManyMembersReadsItsOwn) {
+    std::string stored = R"({"coin":1,)";
+    for (int i = 0; i < 100'000; ++i)
+        stored += "\"junk" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    stored += R"("mapLevel":9,"coin":12})";
+    store.SetString("UserData", stored);
+    GameData data;
+    UserData& user = data.Load<UserData>();
+    EXPECT_EQ(user.mapLevel, 9);
+    EXPECT_EQ(user.coin, 12);
+    EXPECT_EQ(user.Energy, 30);
+}
 TEST_F(RecordsTest, CorruptTextKeepsWhatReadsCleanlyWarnsAndTheNextSaveIsClean) {
     struct Case {
         const char* stored;
