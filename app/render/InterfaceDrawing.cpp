@@ -147,13 +147,15 @@ void ForEachInterfacePiece(sg::Vec2 screen, const TextHeight& height,
             if (image->enabled()) {
                 const ImageStyle style(*image, scale);
                 start(r);
-                DrawImage(piece.drawing, style, drawn, held);
                 // Part filled, it is clipped; icons draw through layers of their own.
                 piece.intact = style.fill < 1 || !style.sprite.empty();
                 // A bar that fills or empties changes only where its edge moved.
                 piece.moves = true;
                 piece.motion = LookKey().Add(style.fill).value();
                 piece.motionBox = FillEdge(style, drawn);
+                piece.draw = [style, drawn, held](DrawList& d) {
+                    DrawImage(d, style, drawn, held);
+                };
                 finish(LookKey()
                            .Add(KeyOf(style.color))
                            .Add(static_cast<int>(style.fillMethod))
@@ -168,7 +170,9 @@ void ForEachInterfacePiece(sg::Vec2 screen, const TextHeight& height,
                 const float size = std::min(drawn.width, drawn.height);
                 start({drawn.x - size, drawn.y - 2 * size, drawn.width + 2 * size,
                        drawn.height + 3 * size});
-                DrawSkeleton(piece.drawing, look, lift, drawn);
+                piece.draw = [look, lift, drawn](DrawList& d) {
+                    DrawSkeleton(d, look, lift, drawn);
+                };
                 piece.intact = true;
                 finish(LookKey().Add(KeyOf(look)).Add(lift));
             }
@@ -177,7 +181,9 @@ void ForEachInterfacePiece(sg::Vec2 screen, const TextHeight& height,
                 const TextStyle style = TextStyle::Of(*text);
                 start(TextReach(height, style, drawn, scale));
                 if (!style.text.empty() && style.color.a > 0)
-                    piece.drawing.WrappedText(style, drawn, scale);
+                    piece.draw = [style, drawn, scale](DrawList& d) {
+                        d.WrappedText(style, drawn, scale);
+                    };
                 finish(LookKey()
                            .Add(std::string_view(style.text))
                            .Add(std::string_view(style.font))

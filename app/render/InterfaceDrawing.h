@@ -12,7 +12,8 @@
 namespace slidegate {
 
 /// One shown component of a widget: who it is (stable from frame to frame), a key of how it
-/// looks, the pixels it may touch, and its commands in screen pixels with y down.
+/// looks, the pixels it may touch, and what writes its commands in screen pixels with y down
+/// (asked only when it is drawn again).
 struct InterfacePiece {
     std::uint64_t id = 0;
     std::uint64_t look = 0;
@@ -23,7 +24,7 @@ struct InterfacePiece {
     std::uint64_t motion = 0;
     sg::Rect motionBox;
     bool moves = false;
-    DrawList drawing;
+    std::function<void(DrawList&)> draw;
 };
 
 /// The height in pixels a text wraps to in a rectangle of the given width, at `scale` pixels
@@ -31,7 +32,7 @@ struct InterfacePiece {
 using TextHeight = std::function<int(const TextStyle&, sg::Rect, double scale)>;
 
 /// Hands every shown Image, character and Text of the loaded scenes' canvases on a screen of
-/// `screen` pixels to `visit`, in their drawing order; `visit` may take the piece's commands.
+/// `screen` pixels to `visit`, in their drawing order; `visit` may take the piece's drawing.
 void ForEachInterfacePiece(sg::Vec2 screen, const TextHeight& height,
                            const std::function<void(InterfacePiece&)>& visit);
 

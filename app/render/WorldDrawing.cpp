@@ -7,6 +7,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/render/BoardArt.h"
@@ -118,7 +119,7 @@ double Reach(Part part) {
 
 using Visit = std::function<void(WorldPiece&)>;
 
-/// A part of a piece in its node's frame, its commands still to be drawn; `look` holds
+/// A part of a piece in its node's frame, its drawing still to be given; `look` holds
 /// everything but the frame that decides its pixels.
 WorldPiece PartOf(const sg::Node& node, Part part, LookKey look) {
     WorldPiece piece;
@@ -131,11 +132,12 @@ WorldPiece PartOf(const sg::Node& node, Part part, LookKey look) {
     return piece;
 }
 
-/// Hands on a part of a piece drawn in its node's frame.
+/// Hands on a part of a piece drawn in its node's frame. `draw` keeps copies of what it draws
+/// from: it is called only if the part is drawn again, after this frame's look is over.
 template <class F>
 void AddInFrame(const Visit& visit, const sg::Node& node, Part part, LookKey look, F draw) {
     WorldPiece piece = PartOf(node, part, look);
-    draw(piece.drawing);
+    piece.draw = std::move(draw);
     visit(piece);
 }
 
@@ -177,7 +179,7 @@ void AddSwallowing(const Visit& visit, sg::Node& frameNode, sg::SkeletonAnimatio
                    .Add(entering.x)
                    .Add(entering.y)
                    .Add(progress),
-               [&](DrawList& d) { DrawSwallowed(d, device, entering, progress, look); });
+               [=](DrawList& d) { DrawSwallowed(d, device, entering, progress, look); });
 }
 
 void AddEffectNode(const Visit& visit, const BoardEffect& effect) {
@@ -210,7 +212,8 @@ void AddEffectNode(const Visit& visit, const BoardEffect& effect) {
         ++drawn;
     }
     if (drawn == 0) return;
-    AddInFrame(visit, node, Part::Effect, key, [&](DrawList& d) { d.Append(layers); });
+    AddInFrame(visit, node, Part::Effect, key,
+               [layers = std::move(layers)](DrawList& d) { d.Append(layers); });
 }
 
 float LockClosedness(const LockDoor* lock) {
@@ -224,7 +227,7 @@ void AddMoving(const Visit& visit, const BoardScan& scan, double now) {
         auto* button = p.node->GetComponent<ButtonLockDoor>();
         const bool pressed = button && LockClosedness(button->lockDoor.get()) < 0.5f;
         AddInFrame(visit, *p.node, Part::Button, LookKey().Add(pressed),
-                   [&](DrawList& d) { DrawButton(d, pressed); });
+                   [pressed](DrawList& d) { DrawButton(d, pressed); });
     }
     for (const BoardPiece kind : {BoardPiece::Block, BoardPiece::Player})
         for (const auto& p : scan.Kind(kind))
@@ -237,7 +240,7 @@ void AddMoving(const Visit& visit, const BoardScan& scan, double now) {
         AddInFrame(visit, art, Part::Door, {}, [](DrawList& d) { DrawDoor(d); });
         WorldPiece chevrons = PartOf(art, Part::Chevrons, {});
         const double phase = DoorChevronsPhase(now);
-        DrawDoorChevrons(chevrons.drawing, phase);
+        chevrons.draw = [phase](DrawList& d) { DrawDoorChevrons(d, phase); };
         chevrons.moves = true;
         chevrons.motion = LookKey().Add(phase).value();
         chevrons.motionBox = DoorChevrons();
@@ -250,7 +253,7 @@ void AddMoving(const Visit& visit, const BoardScan& scan, double now) {
             if (sg::Node* art = ArtOf(*frame)) addDoor(*art);
         const float closed = LockClosedness(p.node->GetComponent<LockDoor>());
         AddInFrame(visit, *p.node, Part::LockBars, LookKey().Add(closed),
-                   [&](DrawList& d) { DrawLockBars(d, closed); });
+                   [closed](DrawList& d) { DrawLockBars(d, closed); });
     }
     for (const auto& p : scan.Kind(BoardPiece::Spike))
         if (sg::Node* art = ArtOf(*p.node))
@@ -264,7 +267,7 @@ void AddMoving(const Visit& visit, const BoardScan& scan, double now) {
                 e && e->animationName == "active" && !e->IsComplete())
                 bounce = std::sin(Progress(*e) * std::numbers::pi);
         AddInFrame(visit, *art, Part::Spring, LookKey().Add(bounce),
-                   [&](DrawList& d) { DrawSpring(d, bounce); });
+                   [bounce](DrawList& d) { DrawSpring(d, bounce); });
     }
     for (const auto& p : scan.Kind(BoardPiece::Crate))
         AddInFrame(visit, *p.node, Part::Crate, {}, [](DrawList& d) { DrawCrate(d); });
@@ -279,7 +282,7 @@ void AddMoving(const Visit& visit, const BoardScan& scan, double now) {
             LookKey key;
             key.Add(KeyOf(look)).Add(target);
             if (target) key.Add(now);
-            AddInFrame(visit, *p.node, Part::Character, key, [&](DrawList& d) {
+            AddInFrame(visit, *p.node, Part::Character, key, [look, target, now](DrawList& d) {
                 DrawCharacter(d, look);
                 if (target) DrawHammerTarget(d, now);
             });

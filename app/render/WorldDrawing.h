@@ -24,7 +24,7 @@ struct BoardScan;
 
 /// One part of a board piece: who it is (stable from frame to frame), a key of how it looks,
 /// its node's frame in the board's units, how far from that frame's origin it may draw, and
-/// its commands in the frame's units.
+/// what writes its commands in the frame's units (asked only when it is drawn again).
 struct WorldPiece {
     std::uint64_t id = 0;
     std::uint64_t look = 0;
@@ -37,7 +37,7 @@ struct WorldPiece {
     bool moves = false;
     std::uint64_t motion = 0;
     sg::Rect motionBox;
-    DrawList drawing;
+    std::function<void(DrawList&)> draw;
 };
 
 /// Where the board is seen from: pixels per board unit and the board point at the screen's

@@ -70,7 +70,11 @@ void WorldRenderer::Collect(cairo_t* cr, sg::Vec2 screen, double now, FramePiece
         Transform(cr, piece.frame);
         const double r = piece.reach;
         list.Add(cr, piece.id, piece.look, -r, -r, r, r,
-                 [drawing = std::move(piece.drawing)](cairo_t* c) { Replay(c, drawing); });
+                 [draw = std::move(piece.draw)](cairo_t* c) {
+                     DrawList drawing;
+                     if (draw) draw(drawing);
+                     Replay(c, drawing);
+                 });
         if (piece.intact) list.SetIntact();
         if (piece.moves) {
             const sg::Rect& m = piece.motionBox;
