@@ -7,7 +7,7 @@
 namespace sg {
 
 AudioClip::AudioClip(std::string name, std::string path, int channels, int sampleRate,
-                     std::vector<std::int16_t> samples)
+                     Samples samples)
     : Asset(std::move(name)),
       path_(std::move(path)),
       channels_(channels),

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "engine/audio/Samples.h"
 #include "engine/core/Asset.h"
 
 namespace sg {
@@ -15,8 +15,7 @@ class AudioClip : public Asset {
     /// `samples` holds interleaved frames of `channels` values (1 or 2), `sampleRate` (above
     /// zero) frames per second. `path` is the asset path it was read from; empty for a clip made in
     /// code.
-    AudioClip(std::string name, std::string path, int channels, int sampleRate,
-              std::vector<std::int16_t> samples);
+    AudioClip(std::string name, std::string path, int channels, int sampleRate, Samples samples);
 
     /// The asset path it was read from ("Sounds/Sfx/Button"), what Assets::Unload takes.
     const std::string& path() const { return path_; }
@@ -26,13 +25,13 @@ class AudioClip : public Asset {
     /// Seconds, played at pitch 1.
     float length() const;
     /// Interleaved signed 16-bit samples, the form a device backend converts from.
-    const std::vector<std::int16_t>& samples() const { return samples_; }
+    const Samples& samples() const { return samples_; }
 
   private:
     std::string path_;
     int channels_;
     int sampleRate_;
-    std::vector<std::int16_t> samples_;
+    Samples samples_;
 };
 
 }  // namespace sg

@@ -49,6 +49,7 @@ std::optional<WavSamples> ReadWav(const std::filesystem::path& file, std::string
     error = Unplayable(info);
     if (!error.empty()) return std::nullopt;
     WavSamples wav{info.channels, info.samplerate, {}};
+    // Sized without clearing: the read writes every sample, and a short read is refused.
     wav.samples.resize(static_cast<std::size_t>(info.frames) *
                        static_cast<std::size_t>(info.channels));
     const sf_count_t read = sf_readf_short(in.get(), wav.samples.data(), info.frames);

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "engine/audio/Samples.h"
 
 namespace sg {
 
@@ -13,7 +14,7 @@ namespace sg {
 struct WavSamples {
     int channels = 1;
     int sampleRate = 44100;
-    std::vector<std::int16_t> samples;
+    Samples samples;
 };
 
 /// Reads `file` through libsndfile. Anything but a WAV file of 16-bit PCM with one or two

@@ -49,7 +49,7 @@ void SavePrefs::Load() {
         lastGood = sg::Prefs::Store()->Get(LastGoodKey(key));
     } catch (const sg::StoreError& e) {
         unreadable_ = true;
-        savedProgress_ = ProgressForm();
+        ProgressForm(savedProgress_);
         sg::Log::Warning("Cannot read the saved progress \"" + key + "\": " + e.what() +
                          ". It is kept untouched and this run will not save over it; close "
                          "the other program and start the game again to play on with it");
@@ -62,7 +62,7 @@ void SavePrefs::Load() {
     }
     const std::string* text = Text(saved);
     if (text && ReadSaved(*text)) {
-        savedProgress_ = ProgressForm();
+        ProgressForm(savedProgress_);
         return;
     }
     const std::string* copy = Text(lastGood);
@@ -73,14 +73,14 @@ void SavePrefs::Load() {
         Save();
         return;
     }
-    savedProgress_ = ProgressForm();
+    ProgressForm(savedProgress_);
     sg::Log::Warning("Saved record \"" + key +
                      "\" is not a JSON object; keeping the defaults (the next save "
                      "replaces it)");
 }
 
 void SavePrefs::Save() {
-    savedProgress_ = ProgressForm();
+    ProgressForm(savedProgress_);
     if (unreadable_) return;
     const std::string form = SavedForm();
     // The record and its copy in one write: one flush to the disk, and never one without the
@@ -89,7 +89,8 @@ void SavePrefs::Save() {
 }
 
 void SavePrefs::SaveIfChanged() {
-    if (ProgressForm() != savedProgress_) Save();
+    ProgressForm(progressNow_);
+    if (progressNow_ != savedProgress_) Save();
 }
 
 std::string SavePrefs::SavedForm() {

@@ -2,6 +2,7 @@
 // records kept as JSON in the key-value store under their class name.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,9 +57,10 @@ class SavePrefs : public DataSave {
     virtual sg::Json WriteFields() = 0;
     /// Returns the names of members that could not be read.
     virtual std::vector<std::string> ReadFields(const nlohmann::json& json) = 0;
-    /// The members whose change is saved at the end of the frame, in a comparable form;
-    /// empty for a record that only saves at the usual moments.
-    virtual std::string ProgressForm() const { return {}; }
+    /// The members whose change is saved at the end of the frame, as numbers, written over
+    /// `form`; none for a record that only saves at the usual moments. Asked every frame,
+    /// so it fills a kept list in place of building a text.
+    virtual void ProgressForm(std::vector<std::int64_t>& form) const { form.clear(); }
     /// Brings members out of their sane range back into it; returns one "name value"
     /// description per member mended.
     virtual std::vector<std::string> MendRanges() { return {}; }
@@ -68,7 +70,8 @@ class SavePrefs : public DataSave {
     bool ReadSaved(const std::string& text);
 
     bool unreadable_ = false;
-    std::string savedProgress_;  // ProgressForm at the last save (or attempt)
+    std::vector<std::int64_t> savedProgress_;  // ProgressForm at the last save (or attempt)
+    std::vector<std::int64_t> progressNow_;    // this frame's ProgressForm, kept for its room
 };
 
 /// Implements a saved record's key and JSON form from its Fields visitor.

@@ -26,16 +26,10 @@ UserData::UserData() {
     currentThunder = maxThunder;
 }
 
-std::string UserData::ProgressForm() const {
-    std::string form;
-    for (std::int64_t value :
-         {std::int64_t{mapLevel}, std::int64_t{currentMap}, std::int64_t{coin}, std::int64_t{heart},
-          std::int64_t{Energy}, std::int64_t{maxEnergy}, std::int64_t{currentHearts},
-          std::int64_t{currentMaxHearts}, std::int64_t{currentUnlockHeart}, std::int64_t{addHeart},
-          std::int64_t{freeze}, std::int64_t{thunder}, std::int64_t{currentThunder},
-          std::int64_t{isInfiniteEnergy}, infiniteEnergyEndTime})
-        form += std::to_string(value) + ",";
-    return form;
+void UserData::ProgressForm(std::vector<std::int64_t>& form) const {
+    form.assign({mapLevel, currentMap, coin, heart, Energy, maxEnergy, currentHearts,
+                 currentMaxHearts, currentUnlockHeart, addHeart, freeze, thunder, currentThunder,
+                 isInfiniteEnergy, infiniteEnergyEndTime});
 }
 
 std::vector<std::string> UserData::MendRanges() {

@@ -129,7 +129,7 @@ class UserData : public SavedRecord<UserData> {
 
   protected:
     /// Level, coins, keys, energy, hearts and boosters: what a crash must not take back.
-    std::string ProgressForm() const override;
+    void ProgressForm(std::vector<std::int64_t>& form) const override;
     std::vector<std::string> MendRanges() override;
 };
 

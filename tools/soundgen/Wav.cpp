@@ -10,8 +10,8 @@
 
 namespace slidegate::soundgen {
 
-std::vector<std::int16_t> ToPcm(const Sound& sound) {
-    std::vector<std::int16_t> pcm;
+sg::Samples ToPcm(const Sound& sound) {
+    sg::Samples pcm;
     pcm.reserve(sound.samples.size());
     for (float sample : sound.samples)
         pcm.push_back(

@@ -13,7 +13,7 @@ using namespace slidegate;
 namespace {
 
 std::shared_ptr<const sg::AudioClip> Tone(int frames) {
-    std::vector<std::int16_t> samples(static_cast<size_t>(frames));
+    sg::Samples samples(static_cast<size_t>(frames));
     for (int i = 0; i < frames; ++i)
         samples[static_cast<size_t>(i)] = static_cast<std::int16_t>(i % 200 * 50);
     return std::make_shared<sg::AudioClip>("tone", "", 1, 22050, std::move(samples));
@@ -56,10 +56,9 @@ TEST_F(SdlMixerBackendTest, TwoVoicesOfOneClipAreToldApart) {
 TEST_F(SdlMixerBackendTest, AnEmptyClipStartsNothing) {
     SdlMixerBackend backend;
     ASSERT_TRUE(backend.Open()) << backend.Error();
-    EXPECT_EQ(backend.Start(std::make_shared<sg::AudioClip>("empty", "", 1, 22050,
-                                                            std::vector<std::int16_t>{}),
-                            {}),
-              0u);
+    EXPECT_EQ(
+        backend.Start(std::make_shared<sg::AudioClip>("empty", "", 1, 22050, sg::Samples{}), {}),
+        0u);
     EXPECT_EQ(backend.Start(nullptr, {}), 0u);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // 400 frames at 8000 Hz: 0.05 s.
 std::shared_ptr<AudioClip> Clip(const char* name, std::size_t frames = 400) {
-    return std::make_shared<AudioClip>(name, "", 1, 8000, std::vector<std::int16_t>(frames));
+    return std::make_shared<AudioClip>(name, "", 1, 8000, Samples(frames, 0));
 }
 
 struct AudioSourceTest : ::testing::Test {

@@ -18,8 +18,7 @@ namespace sg::audiotest {
 
 /// A quiet sawtooth of `frames` frames.
 inline WavSamples Sawtooth(std::size_t frames, int channels = 1, int sampleRate = 8000) {
-    WavSamples wav{channels, sampleRate,
-                   std::vector<std::int16_t>(frames * static_cast<std::size_t>(channels))};
+    WavSamples wav{channels, sampleRate, Samples(frames * static_cast<std::size_t>(channels))};
     for (std::size_t i = 0; i < wav.samples.size(); ++i)
         wav.samples[i] = static_cast<std::int16_t>(static_cast<int>(i % 64) * 16 - 512);
     return wav;

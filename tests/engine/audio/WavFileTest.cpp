@@ -44,7 +44,7 @@ TEST_F(WavFileTest, ReadsBackMonoAndStereoAsWritten) {
 }
 
 TEST_F(WavFileTest, KeepsTheExtremeSignedSamplesInOrder) {
-    const std::vector<std::int16_t> samples{-32768, 32767, -1, 7};
+    const Samples samples{-32768, 32767, -1, 7};
     WriteClipFile(file, {2, 8000, samples});
     std::string error;
     const auto wav = ReadWav(file, error);
@@ -107,7 +107,7 @@ TEST_F(WavFileTest, AFileCutShortKeepsTheFramesItHolds) {
     const auto wav = ReadWav(file, error);
     ASSERT_TRUE(wav) << error;
     const auto whole = Sawtooth(100).samples;
-    EXPECT_EQ(wav->samples, std::vector<std::int16_t>(whole.begin(), whole.end() - 11));
+    EXPECT_EQ(wav->samples, Samples(whole.begin(), whole.end() - 11));
 }
 
 TEST_F(WavFileTest, WritingWhereNoFolderExistsFailsNamingThePath) {

@@ -32,9 +32,8 @@ TEST_F(CacheAndVoiceTest, CachedClipsGiveTheirLengthUntilCleared) {
 }
 
 TEST_F(CacheAndVoiceTest, TheFirstClipCachedUnderANameStays) {
-    manager->CacheClip(
-        std::make_shared<sg::AudioClip>("long", "", 1, 8000, std::vector<std::int16_t>(8000)),
-        "Button");
+    manager->CacheClip(std::make_shared<sg::AudioClip>("long", "", 1, 8000, sg::Samples(8000, 0)),
+                       "Button");
     manager->CacheClip(manager->sfxPath(), "Button");
     EXPECT_FLOAT_EQ(manager->GetLength("Button"), 1);
     manager->ClickButton();

@@ -241,20 +241,77 @@ TEST_F(RecordsTest, AFailedSaveWarnsOnceAndTheNextSaveMomentTriesAgain) {
     EXPECT_EQ(failing.held.GetString("UserData.lastGood"), failing.held.GetString("UserData"));
 }
 
+// Every member a crash must not take back, changed the ways the game changes them, is saved at
+// the end of that frame; the other members wait for the usual moments.
 TEST_F(RecordsTest, ProgressIsSavedAtTheEndOfTheFrameInWhichItChanged) {
+    struct Case {
+        const char* what;
+        void (*change)(UserData&);
+        bool saved;
+    };
+    const Case cases[] = {
+        {"level reached", [](UserData& u) { ++u.mapLevel; }, true},
+        {"level chosen", [](UserData& u) { u.mapLevel = 0; }, true},
+        {"map", [](UserData& u) { u.currentMap += 1; }, true},
+        {"coins won", [](UserData& u) { u.coin += 5; }, true},
+        {"coins spent", [](UserData& u) { u.coin -= 5; }, true},
+        {"key", [](UserData& u) { u.heart += 1; }, true},
+        {"energy", [](UserData& u) { u.Energy -= 1; }, true},
+        {"energy cap", [](UserData& u) { u.maxEnergy += 1; }, true},
+        {"heart lost", [](UserData& u) { u.currentHearts -= 1; }, true},
+        {"heart slot", [](UserData& u) { u.currentMaxHearts += 1; }, true},
+        {"heart unlocks", [](UserData& u) { u.currentUnlockHeart -= 1; }, true},
+        {"heart refills", [](UserData& u) { u.addHeart += 2; }, true},
+        {"freezer", [](UserData& u) { u.freeze += 1; }, true},
+        {"hammer", [](UserData& u) { u.thunder -= 1; }, true},
+        {"hammer offer taken", [](UserData& u) { u.GetThunder(); }, true},
+        {"hammer offers", [](UserData& u) { u.currentThunder = 3; }, true},
+        {"endless energy on", [](UserData& u) { u.isInfiniteEnergy = true; }, true},
+        {"endless energy end", [](UserData& u) { u.infiniteEnergyEndTime = 5'000'000'000; }, true},
+        {"one second later", [](UserData& u) { u.infiniteEnergyEndTime += 1; }, true},
+        {"two at once", [](UserData& u) { u.coin += 1, u.Energy += 1; }, true},
+        {"changed and put back", [](UserData& u) { u.coin += 1, u.coin -= 1; }, false},
+        {"traded between members", [](UserData& u) { u.coin += 1, u.heart -= 1; }, true},
+        {"not progress", [](UserData& u) { u.notReload = !u.notReload; }, false},
+        {"not progress either", [](UserData& u) { u.AddLossCount(); }, false},
+    };
+    FailingStore counting;
+    sg::Prefs::SetStore(&counting);
     GameData data;
     UserData& user = data.Load<UserData>();
-    const std::string before = store.GetString("UserData");
-    user.notReload = false;  // not progress: waits for the usual moments
-    data.SaveChanged();
-    EXPECT_EQ(store.GetString("UserData"), before);
-    for (auto change : {+[](UserData& u) { u.coin += 5; }, +[](UserData& u) { u.freeze += 1; },
-                        +[](UserData& u) { u.currentHearts -= 1; },
-                        +[](UserData& u) { u.Energy -= 1; }, +[](UserData& u) { ++u.mapLevel; }}) {
-        const std::string last = store.GetString("UserData");
-        change(user);
+    for (const Case& c : cases) {
+        const int before = counting.writes;
+        c.change(user);
         data.SaveChanged();
-        EXPECT_NE(store.GetString("UserData"), last);
-        EXPECT_EQ(store.GetString("UserData"), user.SavedForm());
+        // A save writes the record and its last good copy.
+        EXPECT_EQ(counting.writes, before + (c.saved ? 2 : 0)) << c.what;
+        if (c.saved) {
+            EXPECT_EQ(counting.held.GetString("UserData"), user.SavedForm()) << c.what;
+        }
+        // The next frame, with nothing changed, writes nothing.
+        data.SaveChanged();
+        EXPECT_EQ(counting.writes, before + (c.saved ? 2 : 0)) << c.what;
     }
+}
+
+// A change saved at another moment (a pause, the daily hammer reset) is not saved again at the
+// end of the frame, and the next change is.
+TEST_F(RecordsTest, AChangeSavedElsewhereIsNotSavedAgainAtTheEndOfTheFrame) {
+    FailingStore counting;
+    sg::Prefs::SetStore(&counting);
+    GameData data;
+    UserData& user = data.Load<UserData>();
+    user.GetThunder();
+    data.SaveChanged();
+    const int first = counting.writes;
+    user.TryResetThunderByDay();  // the runner's clock is past 07:00 in that zone: it saves
+    ASSERT_EQ(counting.writes, first + 2);
+    data.SaveChanged();
+    user.coin += 3;
+    data.SaveAll();
+    data.SaveChanged();
+    EXPECT_EQ(counting.writes, first + 4);
+    user.coin += 3;
+    data.SaveChanged();
+    EXPECT_EQ(counting.writes, first + 6);
 }

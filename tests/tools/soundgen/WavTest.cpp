@@ -21,7 +21,7 @@ TEST(Wav, AStereoClipReadsBackAt44100HzWithItsFrames) {
     ASSERT_TRUE(wav) << error;
     EXPECT_EQ(wav->channels, 2);
     EXPECT_EQ(wav->sampleRate, 44100);
-    EXPECT_EQ(wav->samples, (std::vector<std::int16_t>{0, 0, 16384, -16384}));
+    EXPECT_EQ(wav->samples, (sg::Samples{0, 0, 16384, -16384}));
 }
 
 TEST(Wav, SamplesAreRoundedAndClampedToSixteenBits) {
