@@ -12,9 +12,17 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <regex>
 
 namespace sdk {
 namespace {
+
+// libcurl's messages name how long a failed connection took ("... after 3 ms: ..."); the time
+// varies from run to run and would make logs and traces of the same run differ, so it is cut.
+std::string WithoutTiming(const std::string& message) {
+    static const std::regex timing(" after [0-9]+ ms");
+    return std::regex_replace(message, timing, "");
+}
 
 /// libcurl's run-time name (its ABI has kept this soname since 2006).
 constexpr char kCurlLibrary[] = "libcurl.so.4";
@@ -169,7 +177,7 @@ UrlReadResult ReadUrl(const std::string& url, std::chrono::milliseconds timeout,
         return result;
     }
     if (code != CURLE_OK) {
-        result.error = message[0] ? message : lib.easyStrerror(code);
+        result.error = WithoutTiming(message[0] ? message : lib.easyStrerror(code));
         return result;
     }
     long status = 0;

@@ -51,4 +51,13 @@ TEST_F(UrlReaderTest, LocalFilesAreReadWholeOrRefusedWithTheReason) {
     }
 }
 
+// A refused connection's message is the same on every run: libcurl's "after N ms" is cut, so the
+// logs and traces of a run without a server do not vary with the machine's speed.
+TEST(UrlReaderErrors, ARefusedConnectionSaysSoWithoutItsTiming) {
+    const sdk::UrlReadResult result = sdk::ReadUrl("http://127.0.0.1:9/remote.json", 1000ms, 1024);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("127.0.0.1"), std::string::npos) << result.error;
+    EXPECT_EQ(result.error.find(" ms"), std::string::npos) << result.error;
+}
+
 }  // namespace
