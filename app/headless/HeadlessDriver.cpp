@@ -21,10 +21,6 @@
 namespace slidegate {
 namespace {
 
-bool IsMovablePiece(const Piece& piece) {
-    return piece.kind == "Player" || piece.kind == "Block" || piece.kind == "WoodBlock";
-}
-
 /// A lock door rests once its label has reached its height and its boxes switched.
 bool Turning(const LockDoor& lock) {
     if (!lock.Label) return false;
@@ -53,7 +49,8 @@ bool PieceMoving(sg::Node& node) {
 // Defined before the constructor, which may destroy the list if it throws.
 struct HeadlessDriver::Tracked {
     sg::Ref<sg::Node> node;
-    std::string id, kind;
+    std::string id;
+    BoardPiece board = BoardPiece::Nothing;
     sg::Ref<LockDoor> lock;
     sg::Ref<sg::SkeletonAnimation> skeleton;
     sg::Ref<Block> block;
@@ -186,8 +183,8 @@ const std::vector<HeadlessDriver::Tracked>& HeadlessDriver::Track(Level& level) 
         if (!piece) return true;  // a group: the pieces are its children
         // A piece's children are its art and boxes, never pieces.
         auto* lock = node.GetComponent<LockDoor>();
-        if (!lock && !IsMovablePiece(*piece)) return false;
-        tracked_.push_back({&node, piece->id, piece->kind, lock,
+        if (!lock && !piece->Movable()) return false;
+        tracked_.push_back({&node, piece->id, piece->board, lock,
                             node.GetComponent<sg::SkeletonAnimation>(), node.GetComponent<Block>(),
                             node.GetComponent<GridMovement>() != nullptr});
         return false;
@@ -218,7 +215,7 @@ BoardState HeadlessDriver::Board(bool animations) const {
         }
         PieceState out;
         out.id = t.id;
-        out.kind = t.kind;
+        out.board = t.board;
         if (t.skeleton) out.skin = t.skeleton->skinName();
         const sg::Vec3 at = node->position();
         const auto cell = level.CellOf(at);

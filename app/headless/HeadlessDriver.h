@@ -13,6 +13,7 @@
 #include "engine/core/FoundObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
+#include "game/board/BoardLegend.h"
 #include "game/board/SlideLimits.h"
 
 namespace slidegate {
@@ -23,9 +24,9 @@ class LevelMananger;
 
 /// One movable piece (swiped block, block, crate) as it stands on the board.
 struct PieceState {
-    std::string id;    ///< "r@4,1"
-    std::string kind;  ///< "Player", "Block" or "WoodBlock"
-    std::string skin;  ///< its skeleton's skin; "" without one
+    std::string id;                          ///< "r@4,1"
+    BoardPiece board = BoardPiece::Nothing;  ///< Player, Block or Crate
+    std::string skin;                        ///< its skeleton's skin; "" without one
     int col = 0, row = 0;
     bool onGrid = true;   ///< false when the piece stands between two cells
     bool active = true;   ///< false once it has left the board (door, spike, crate in a door)

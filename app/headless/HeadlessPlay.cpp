@@ -86,8 +86,8 @@ BoardRest HeadlessPlay::RestOf(const BoardState& board) const {
     bool anyBlock = false;
     for (const PieceState& piece : board.pieces) {
         rest.pieces.push_back(
-            {piece.id, piece.kind, piece.col, piece.row, piece.onGrid, piece.active});
-        anyBlock = anyBlock || piece.kind == "Block";
+            {piece.id, piece.board, piece.col, piece.row, piece.onGrid, piece.active});
+        anyBlock = anyBlock || piece.board == BoardPiece::Block;
     }
     rest.openLocks = board.openLocks;
     rest.dead = board.pieceLost;

@@ -9,14 +9,15 @@
 
 #include "app/headless/HeadlessDriver.h"
 #include "app/session/GameSession.h"
+#include "game/board/BoardLegend.h"
 #include "game/board/Direction.h"
 
 namespace slidegate {
 
-/// A piece of the board as it rests: its id ("r@4,1"), kind, and where it stands.
+/// A piece of the board as it rests: its id ("r@4,1"), what it is, and where it stands.
 struct RestingPiece {
     std::string id;
-    std::string kind;  ///< "Player", "Block" or "WoodBlock"
+    BoardPiece board = BoardPiece::Nothing;  ///< Player, Block or Crate
     int col = 0, row = 0;
     bool onGrid = true;  ///< false when the piece stopped between two cells
     bool active = true;  ///< false once it has left the board (door, spike, crate in a door)

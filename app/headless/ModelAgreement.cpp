@@ -3,19 +3,27 @@
 
 #include <algorithm>
 
+#include "game/board/BoardLegend.h"
+
 namespace slidegate {
 namespace {
 
-const char* KindName(PieceKind kind) {
+/// What the level builder places for a piece of the model.
+BoardPiece PlacedAs(PieceKind kind) {
     switch (kind) {
         case PieceKind::Player:
-            return "Player";
+            return BoardPiece::Player;
         case PieceKind::Block:
-            return "Block";
+            return BoardPiece::Block;
         case PieceKind::Crate:
-            return "WoodBlock";
+            return BoardPiece::Crate;
     }
-    return "?";
+    return BoardPiece::Unknown;
+}
+
+/// A piece's kind as the game names it: "Player", "Block", "WoodBlock".
+std::string KindName(BoardPiece piece) {
+    return std::string(BoardLegend(BoardSymbol(piece)).kind);
 }
 
 std::string CellName(int col, int row) {
@@ -71,9 +79,9 @@ std::string CompareWithGame(const SwipeOutcome& model, const BoardRest& game,
         const RestingPiece& real = game.pieces[piece.id];
         onBoard[piece.id] = true;
         const int col = piece.cell % board.cols(), row = piece.cell / board.cols();
-        if (real.kind != KindName(piece.kind))
-            return real.id + " is a " + real.kind + " in the game, a " + KindName(piece.kind) +
-                   " in the model";
+        if (real.board != PlacedAs(piece.kind))
+            return real.id + " is a " + KindName(real.board) + " in the game, a " +
+                   KindName(PlacedAs(piece.kind)) + " in the model";
         if (!real.active)
             return real.id + ": the model has it at " + CellName(col, row) +
                    ", the game took it off the board";

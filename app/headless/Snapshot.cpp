@@ -33,7 +33,7 @@ void AddBoard(sg::Json& out, LevelMananger& manager) {
     level.node()->Walk([&](sg::Node& node) {
         auto* piece = node.GetComponent<Piece>();
         if (!piece) return true;
-        if (piece->kind == "Player" || piece->kind == "Block" || piece->kind == "WoodBlock") {
+        if (piece->Movable()) {
             const auto cell = level.CellOf(node.position());
             sg::Json entry = {{"kind", piece->kind},
                               {"cell", {cell[0], cell[1]}},

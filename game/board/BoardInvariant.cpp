@@ -51,8 +51,7 @@ const std::vector<sg::Ref<sg::Node>>& BoardInvariantCheck::Pieces(Level& level) 
         auto* piece = node.GetComponent<Piece>();
         if (!piece) return true;  // a group: the pieces are its children
         // A piece's children are its art and boxes, never pieces.
-        if (piece->kind == "Player" || piece->kind == "Block" || piece->kind == "WoodBlock")
-            pieces_.emplace_back(&node);
+        if (piece->Movable()) pieces_.emplace_back(&node);
         return false;
     });
     return pieces_;

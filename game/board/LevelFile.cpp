@@ -18,7 +18,10 @@
 
 namespace slidegate {
 
-using Json = nlohmann::ordered_json;
+/// The sorted kind: its parse of an object is n log n in the number of members, where the
+/// ordered kind's is quadratic (a hostile file of a few MB would take minutes). The order in
+/// which members are written comes from the source scan instead.
+using Json = nlohmann::json;
 
 char LevelFile::BoardAt(int col, int row) const {
     if (row < 0 || row >= rows || col < 0 || col >= cols) return BoardSymbol(BoardPiece::Nothing);
@@ -103,13 +106,23 @@ std::string ShowChar(char32_t c) {
     return "U+" + std::string(digits.size() < 4 ? 4 - digits.size() : 0, '0') + digits;
 }
 
+/// A flat value as the file writes it: an object's members in their written order (`source`),
+/// a key written twice where it first appears, with the value that is read.
+std::string DumpAsWritten(const Json& value, const SourceValue& source) {
+    if (!value.is_object()) return value.dump();
+    nlohmann::ordered_json written = nlohmann::ordered_json::object();
+    for (const SourceMember& member : source.members)
+        if (auto it = value.find(member.key); it != value.end()) written[member.key] = *it;
+    return written.dump();
+}
+
 /// What a wrong value is, for "found ...": a short value as written, a long one by its kind.
 /// Only a flat value is written out: printing a deeply nested one would recurse without end.
-std::string Found(const Json& value) {
+std::string Found(const Json& value, const SourceValue& source) {
     bool flat = std::all_of(value.begin(), value.end(),
                             [](const Json& item) { return item.is_primitive(); });
     if (flat && value.size() <= 4) {
-        std::string text = value.dump();
+        std::string text = DumpAsWritten(value, source);
         if (text.size() <= 26) return text;
     }
     switch (value.type()) {
@@ -222,7 +235,7 @@ class LevelReader {
 
     void Read() {
         if (!root_.is_object()) {
-            Report(source_.at, "a level must be a JSON object, found " + Found(root_));
+            Report(source_.at, "a level must be a JSON object, found " + Found(root_, source_));
             return;
         }
         Members members = ReadObject(root_, source_,
@@ -294,7 +307,7 @@ class LevelReader {
     void ReadSettings(const Members& members) {
         if (const Member* m = Required(members, "format", source_)) {
             if (SmallInt(*m->value) != 1)
-                Report(m->source->at, "format must be 1, found " + Found(*m->value));
+                Report(m->source->at, "format must be 1, found " + Found(*m->value, *m->source));
         }
         if (const Member* m = Required(members, "timeCountDown", source_)) {
             auto seconds = SmallInt(*m->value);
@@ -303,36 +316,37 @@ class LevelReader {
             else
                 Report(m->source->at,
                        "timeCountDown must be a whole number of seconds above 0, found " +
-                           Found(*m->value));
+                           Found(*m->value, *m->source));
         }
         if (const Member* m = Find(members, "name")) {
             if (m->value->is_string())
                 level.name = m->value->get<std::string>();
             else
-                Report(m->source->at, "name must be a string, found " + Found(*m->value));
+                Report(m->source->at,
+                       "name must be a string, found " + Found(*m->value, *m->source));
         }
         if (const Member* m = Find(members, "cellSize")) {
             auto size = PositiveFloat(*m->value);
             if (size && *size >= kMinCellSize && *size <= kMaxCellSize)
                 level.cellSize = *size;
             else
-                Report(m->source->at,
-                       "cellSize must be a number from 0.1 to 4, found " + Found(*m->value));
+                Report(m->source->at, "cellSize must be a number from 0.1 to 4, found " +
+                                          Found(*m->value, *m->source));
         }
         if (const Member* m = Find(members, "playerSkin")) {
             if (m->value->is_string() && IsSkin(m->value->get_ref<const std::string&>()))
                 level.playerSkin = m->value->get<std::string>();
             else
                 Report(m->source->at, "playerSkin must be a colour name (" + SkinList() +
-                                          "), found " + Found(*m->value));
+                                          "), found " + Found(*m->value, *m->source));
         }
         if (const Member* m = Find(members, "par")) {
             auto swipes = SmallInt(*m->value);
             if (swipes && *swipes > 0)
                 level.par = *swipes;
             else
-                Report(m->source->at,
-                       "par must be a whole number of swipes above 0, found " + Found(*m->value));
+                Report(m->source->at, "par must be a whole number of swipes above 0, found " +
+                                          Found(*m->value, *m->source));
         }
     }
 
@@ -348,8 +362,8 @@ class LevelReader {
                                    std::string_view known) {
         const Json& value = *member.value;
         if (!value.is_array()) {
-            Report(member.source->at,
-                   name + " must be an array of rows (strings), found " + Found(value));
+            Report(member.source->at, name + " must be an array of rows (strings), found " +
+                                          Found(value, *member.source));
             return std::nullopt;
         }
         if (value.empty()) {
@@ -368,7 +382,7 @@ class LevelReader {
             const SourceValue& rowSource = ItemAt(*member.source, r);
             if (!value[r].is_string()) {
                 Report(rowSource.at, name + " row " + std::to_string(r) +
-                                         " must be a string, found " + Found(value[r]));
+                                         " must be a string, found " + Found(value[r], rowSource));
                 allStrings = false;
                 continue;
             }
@@ -478,8 +492,8 @@ class LevelReader {
     void ReadPieces(const Member* member) {
         if (!member) return;
         if (!member->value->is_object()) {
-            Report(member->source->at,
-                   "pieces must be an object keyed \"col,row\", found " + Found(*member->value));
+            Report(member->source->at, "pieces must be an object keyed \"col,row\", found " +
+                                           Found(*member->value, *member->source));
             return;
         }
         for (const Member& entry : Entries(*member->value, *member->source, "pieces: ")) {
@@ -500,7 +514,7 @@ class LevelReader {
             }
             if (!entry.value->is_object()) {
                 Report(entry.source->at,
-                       context + "must be an object, found " + Found(*entry.value));
+                       context + "must be an object, found " + Found(*entry.value, *entry.source));
                 continue;
             }
             level.pieces[*cell] = ReadPiece(*cell, entry, context);
@@ -517,23 +531,23 @@ class LevelReader {
                                   IsSkin(v.get_ref<const std::string&>())))
                 piece.skin = v.get<std::string>();
             else
-                Report(m->source->at,
-                       context + "skin must be a colour name or \"\", found " + Found(v));
+                Report(m->source->at, context + "skin must be a colour name or \"\", found " +
+                                          Found(v, *m->source));
         }
         if (const Member* m = Find(members, "facing")) {
             facingWritten_.insert(cell);
             const Json& v = *m->value;
             if (v.is_string()) piece.facing = ParseDirection(v.get_ref<const std::string&>());
             if (!piece.facing)
-                Report(m->source->at,
-                       context + "facing must be up, down, left or right, found " + Found(v));
+                Report(m->source->at, context + "facing must be up, down, left or right, found " +
+                                          Found(v, *m->source));
         }
         if (const Member* m = Find(members, "moveDuration")) {
             piece.moveDuration = PositiveFloat(*m->value);
             if (!piece.moveDuration)
                 Report(m->source->at,
                        context + "moveDuration must be a number of seconds above 0, found " +
-                           Found(*m->value));
+                           Found(*m->value, *m->source));
         }
         if (gridOk_) {
             const char c = level.BoardAt(cell.col, cell.row);
@@ -626,8 +640,8 @@ class LevelReader {
             row = SmallInt(v[1]);
         }
         if (!col || !row) {
-            Report(m->source->at,
-                   context + std::string(end) + " must be a cell [col,row], found " + Found(v));
+            Report(m->source->at, context + std::string(end) + " must be a cell [col,row], found " +
+                                      Found(v, *m->source));
             return std::nullopt;
         }
         LevelCell cell{*col, *row};
@@ -657,8 +671,8 @@ class LevelReader {
         if (member) {
             const Json& locks = *member->value;
             if (!locks.is_array()) {
-                Report(member->source->at,
-                       "locks must be an array of " + kLockShape + ", found " + Found(locks));
+                Report(member->source->at, "locks must be an array of " + kLockShape + ", found " +
+                                               Found(locks, *member->source));
                 return;
             }
             for (std::size_t i = 0; i < locks.size(); ++i) {
@@ -666,7 +680,7 @@ class LevelReader {
                 std::string context = "locks entry " + std::to_string(i) + ": ";
                 if (!locks[i].is_object()) {
                     Report(source.at, context + "must be an object " + kLockShape + ", found " +
-                                          Found(locks[i]));
+                                          Found(locks[i], source));
                     continue;
                 }
                 Members members = ReadObject(locks[i], source, {"button", "door"}, context);

@@ -21,6 +21,12 @@ class Piece : public sg::Component {
     /// What the floor picture placed; Nothing for a piece of the board picture.
     FloorPiece floor = FloorPiece::Nothing;
 
+    /// A swiped block, block or crate: a piece that slides or is pushed from its cell.
+    bool Movable() const {
+        return board == BoardPiece::Player || board == BoardPiece::Block ||
+               board == BoardPiece::Crate;
+    }
+
     /// Hides the piece's node and reports it ("hidden" in the trace).
     static void Hide(sg::Node* node);
     /// Reports a move of a piece from one world position to another ("move" in the trace);

@@ -11,16 +11,12 @@
 namespace slidegate {
 namespace {
 
-bool IsMovable(const Piece& piece) {
-    return piece.kind == "Player" || piece.kind == "Block" || piece.kind == "WoodBlock";
-}
-
 /// Calls `visit(node, piece)` for every movable piece under the level, in tree order.
 template <class F>
 void EachMovable(const Level& level, F visit) {
     level.node()->Walk([&](sg::Node& node) {
         auto* piece = node.GetComponent<Piece>();
-        if (piece && IsMovable(*piece)) visit(node);
+        if (piece && piece->Movable()) visit(node);
         return true;
     });
 }

@@ -2,6 +2,7 @@
 #include "game/board/LevelFile.h"
 
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -269,6 +270,15 @@ TEST(LevelFileTest, EachFaultIsReportedAtItsPlaceInTheFile) {
           "t.json:4:11: name must be a string, found 7",
           "t.json:5:12: board must be an array of rows (strings), found \"#PrD\""}},
 
+        {"an object is shown as written, a repeated key where it is first written",
+         R"({
+  "format": 1,
+  "timeCountDown": {"b": 1, "a": 2, "b": null},
+  "board": ["###", "#P#", "###"]
+})",
+         {"t.json:3:20: timeCountDown must be a whole number of seconds above 0, found "
+          "{\"b\":null,\"a\":2}"}},
+
         {"missing and repeated members, wrong format",
          R"({
   "format": 2,
@@ -465,5 +475,45 @@ TEST(LevelFileTest, SizesThatWouldTakeTheMachineDownAreRefused) {
         LevelParse parse = ParseLevelFile(c.text, "t.json");
         EXPECT_FALSE(parse.level);
         EXPECT_THAT(parse.errors, Contains(HasSubstr(c.error)));
+    }
+}
+
+TEST(LevelFileTest, AHundredThousandMembersAreEachReported) {
+    // A hostile file of a MB or more: its reading must not grow with the square of its members
+    // (such a file once took minutes), and every bad member is still named where it is.
+    const auto level = [](const std::string& extra) {
+        return R"({"format":1,"timeCountDown":60,"board":["#####","#PrD#","#####"],)" + extra + "}";
+    };
+    const auto members = [](int n, const std::function<std::string(int)>& member) {
+        std::string text;
+        for (int i = 0; i < n; ++i)
+            text += (i ? "," : "") + member(i);
+        return text;
+    };
+    const auto junk = [](int i) { return "\"k" + std::to_string(i) + "\":0"; };
+    const auto outside = [](int i) { return "\"" + std::to_string(i) + ",9\":{}"; };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t errors;
+        std::string first, last;
+    } cases[] = {
+        {"unknown members of the level", level(members(100'000, junk)), 100'000,
+         "t.json:1:66: unknown member \"k0\"", "unknown member \"k99999\""},
+        {"pieces outside the board", level(R"("pieces":{)" + members(100'000, outside) + "}"),
+         100'000, "t.json:1:76: pieces cell 0,9 is outside the board (5 columns, 3 rows)",
+         "pieces cell 99999,9 is outside the board (5 columns, 3 rows)"},
+        {"unknown members of a piece",
+         level(R"("pieces":{"1,1":{)" + members(100'000, junk) + "}}"), 100'000,
+         "t.json:1:83: pieces entry 1,1: unknown member \"k0\"",
+         "pieces entry 1,1: unknown member \"k99999\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelParse parse = ParseLevelFile(c.text, "t.json");
+        EXPECT_FALSE(parse.level);
+        ASSERT_EQ(parse.errors.size(), c.errors);
+        EXPECT_EQ(parse.errors.front(), c.first);
+        EXPECT_THAT(parse.errors.back(), ::testing::EndsWith(c.last));
     }
 }
