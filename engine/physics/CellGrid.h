@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,9 @@ class CellGrid {
 
     void Insert(BoxCollider* collider, CellRange cells);
     void Remove(BoxCollider* collider, CellRange cells);
+    /// Removes every listed box for which `leaves(box)` holds, in one pass over the cells.
+    template <class Leaves>
+    void RemoveIf(Leaves leaves);
     /// The boxes listed in one cell (empty if none).
     const std::vector<BoxCollider*>& At(int x, int y) const;
 
@@ -55,6 +59,14 @@ class CellGrid {
     std::unordered_map<std::uint64_t, std::vector<BoxCollider*>> cells_;
     CellRange used_;  // grows only: cheap to keep, and a safe bound for clipping rays
 };
+
+template <class Leaves>
+void CellGrid::RemoveIf(Leaves leaves) {
+    for (auto it = cells_.begin(); it != cells_.end();) {
+        std::erase_if(it->second, leaves);
+        it = it->second.empty() ? cells_.erase(it) : std::next(it);
+    }
+}
 
 template <class Visit>
 void CellGrid::Walk(Vec2 origin, Vec2 direction, double length, Visit visit) const {

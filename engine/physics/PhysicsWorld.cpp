@@ -140,6 +140,41 @@ void PhysicsWorld::Remove(BoxCollider* collider) {
         }
 }
 
+void PhysicsWorld::BeforeSceneUnload(Scene& scene) {
+    const auto inScene = [&scene](const BoxCollider* c) { return c->node()->scene() == &scene; };
+    // The leaving colliders are told apart by having no world.
+    for (BoxCollider* c : members_)
+        if (inScene(c)) c->world_ = nullptr;
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        BoxCollider* older = it->second.older.get();
+        BoxCollider* newer = it->second.newer.get();
+        if (!older || !newer) {
+            ++it;
+        } else if (inScene(older) && inScene(newer)) {
+            it = contacts_.erase(it);
+        } else {
+            if (inScene(older)) older->world_ = this;
+            if (inScene(newer)) newer->world_ = this;
+            ++it;
+        }
+    }
+    const auto leaves = [](const BoxCollider* c) { return c->world_ == nullptr; };
+    grid_.RemoveIf(leaves);
+    std::erase_if(colliders_, [&](const auto& entry) { return leaves(entry.second); });
+    std::erase_if(triggers_, [&](const auto& entry) { return leaves(entry.second); });
+    std::erase_if(members_, [&](BoxCollider* c) {
+        if (!leaves(c)) return false;
+        c->node()->RemoveTransformListener(c->transformListener_);
+        c->listedTrigger_ = false;
+        c->indexed_ = false;
+        c->dirty_ = false;
+        overlapsStale_ = true;
+        return true;
+    });
+    for (std::size_t i = 0; i < members_.size(); ++i)
+        members_[i]->memberIndex_ = i;
+}
+
 // ---- Queries --------------------------------------------------------------------------
 
 RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,

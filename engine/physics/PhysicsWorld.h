@@ -54,6 +54,10 @@ class PhysicsWorld final : public EngineSystem {
     /// positive area. The engine calls it once per physics step. The overlaps are looked for
     /// again only after a collider joined, left, moved or became (or stopped being) a trigger.
     void FixedStep() override;
+    /// The colliders of a scene about to be destroyed leave the world together, hearing and
+    /// telling nothing (as nodes on their way out). One in contact with a collider of another
+    /// scene stays until it is destroyed, so the other side hears the exit then, as before.
+    void BeforeSceneUnload(Scene& scene) override;
 
   private:
     friend class BoxCollider;

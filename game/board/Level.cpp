@@ -10,11 +10,21 @@
 namespace slidegate {
 
 void Level::Awake() {
-    CollectBlocks();
-    for (Block* block : node()->GetComponentsInChildren<Block>(true))
-        placedBlocks_.emplace_back(block);
-    for (GridMovement* mover : node()->GetComponentsInChildren<GridMovement>(true))
-        placedMovers_.emplace_back(mover);
+    // One walk over the whole tree sorts out every block and swiped block, active or not; the
+    // active blocks among them are the ones that must leave.
+    lsBlock->clear();
+    node()->Walk([&](sg::Node& n) {
+        for (const auto& component : n.components()) {
+            if (component->IsDestroyPending()) continue;
+            if (auto* block = dynamic_cast<Block*>(component.get())) {
+                placedBlocks_.emplace_back(block);
+                if (n.activeInHierarchy()) lsBlock->push_back(block);
+            }
+            if (auto* mover = dynamic_cast<GridMovement*>(component.get()))
+                placedMovers_.emplace_back(mover);
+        }
+        return true;
+    });
 }
 
 namespace {
@@ -42,12 +52,6 @@ bool Level::PlayerArriving(sg::Vec2 cell, const GridMovement* mover) const {
         if (other != mover && Present(other) && other->ArrivingAt(cell)) return true;
     }
     return false;
-}
-
-void Level::CollectBlocks() {
-    lsBlock->clear();
-    for (Block* block : node()->GetComponentsInChildren<Block>(false))
-        lsBlock->push_back(block);
 }
 
 float Level::CellSize() const {

@@ -29,12 +29,11 @@ class Level : public sg::Component {
     std::shared_ptr<const LevelFile> file;
 
     std::int32_t TimeCountDown() const { return timeCountDown; }
-    /// Fills `lsBlock` with every active Block of the level's hierarchy.
-    void CollectBlocks();
     /// Whether an active block of the level is about to enter `cell`.
     bool BlockArriving(sg::Vec2 cell) const;
     /// Whether an active swiped block of the level other than `mover` is about to enter `cell`.
     bool PlayerArriving(sg::Vec2 cell, const GridMovement* mover) const;
+    /// Lists the level's blocks and swiped blocks, and fills `lsBlock` with the active blocks.
     void Awake() override;
 
     /// The board cell (col, row as in the level file) nearest to a world position.
