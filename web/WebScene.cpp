@@ -42,14 +42,16 @@ void WebScene::Paint(DrawList& list, sg::Vec2 screen, double now) {
         world_.ForEachPiece(now, [&](WorldPiece& piece) {
             DrawList::Kept inFrame(list);
             list.Transform(piece.frame);
-            list.Append(piece.drawing);
+            if (piece.draw) piece.draw(list);
         });
     }
     // The page repaints the whole frame, so no piece's reach is needed and texts are not
     // measured.
     ForEachInterfacePiece(
         screen, [](const TextStyle&, sg::Rect, double) { return 0; },
-        [&](InterfacePiece& piece) { list.Append(piece.drawing); });
+        [&](InterfacePiece& piece) {
+            if (piece.draw) piece.draw(list);
+        });
     DrawOverlays(list, screen);
 }
 
