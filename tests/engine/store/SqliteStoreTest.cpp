@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -220,9 +221,13 @@ TEST_F(SqliteStoreTest, ALongLogIsMergedIntoTheFileAndThenReused) {
     write("first");
     const auto logSize = std::filesystem::file_size(log);
     const std::string firstSalt = salt();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // Each small write asks for the merge again and, once the merge has caught up, starts the log
+    // again. Writes spaced ever further apart leave a merge slowed by a busy disk time to catch up.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto pause = std::chrono::milliseconds(20);
     for (int tick = 0; salt() == firstSalt && std::chrono::steady_clock::now() < deadline; ++tick) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(1000));
         store.SetInt("tick", tick);
     }
     EXPECT_NE(salt(), firstSalt) << "the log was never merged and started again";
