@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/session/InstallLayout.h"
+
 namespace slidegate {
 namespace {
 
@@ -16,7 +18,7 @@ namespace fs = std::filesystem;
 
 fs::path ModuleFile() {
     std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    const fs::path self = RunningBinary(error);
     if (error) throw std::runtime_error("cannot find the running binary: " + error.message());
     const fs::path installed =
         (self.parent_path() / kInstalledFrontEndDir / kFrontEndFile).lexically_normal();

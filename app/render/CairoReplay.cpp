@@ -186,4 +186,12 @@ void Replay(cairo_t* cr, const DrawList& list) {
     }
 }
 
+std::function<void(cairo_t*)> ReplayOf(std::function<void(DrawList&)> write) {
+    return [write = std::move(write)](cairo_t* cr) {
+        DrawList drawing;
+        if (write) write(drawing);
+        Replay(cr, drawing);
+    };
+}
+
 }  // namespace slidegate

@@ -35,11 +35,7 @@ int MeasuredHeight(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale)
 void AddPiece(cairo_t* cr, InterfacePiece& piece, FramePieces& list) {
     const sg::Rect& reach = piece.reach;
     list.Add(cr, piece.id, piece.look, reach.x, reach.y, reach.x + reach.width,
-             reach.y + reach.height, [draw = std::move(piece.draw)](cairo_t* c) {
-                 DrawList drawing;
-                 if (draw) draw(drawing);
-                 Replay(c, drawing);
-             });
+             reach.y + reach.height, ReplayOf(std::move(piece.draw)));
     if (piece.intact) list.SetIntact();
     if (piece.moves) {
         const sg::Rect& edge = piece.motionBox;

@@ -69,12 +69,7 @@ void WorldRenderer::Collect(cairo_t* cr, sg::Vec2 screen, double now, FramePiece
         Saved inFrame(cr);
         Transform(cr, piece.frame);
         const double r = piece.reach;
-        list.Add(cr, piece.id, piece.look, -r, -r, r, r,
-                 [draw = std::move(piece.draw)](cairo_t* c) {
-                     DrawList drawing;
-                     if (draw) draw(drawing);
-                     Replay(c, drawing);
-                 });
+        list.Add(cr, piece.id, piece.look, -r, -r, r, r, ReplayOf(std::move(piece.draw)));
         if (piece.intact) list.SetIntact();
         if (piece.moves) {
             const sg::Rect& m = piece.motionBox;

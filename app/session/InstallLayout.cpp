@@ -12,13 +12,17 @@ namespace fs = std::filesystem;
 /// PREFIX/share/slidegate for a binary at PREFIX/bin, or empty when that folder is missing.
 fs::path InstalledShare() {
     std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    const fs::path self = RunningBinary(error);
     if (error) return {};
     const fs::path share = self.parent_path().parent_path() / "share" / "slidegate";
     return fs::is_directory(share / "assets", error) ? share : fs::path();
 }
 
 }  // namespace
+
+fs::path RunningBinary(std::error_code& error) {
+    return fs::read_symlink("/proc/self/exe", error);
+}
 
 fs::path DefaultAssetsDir() {
     const fs::path share = InstalledShare();

@@ -3,8 +3,13 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 
 namespace slidegate {
+
+/// The running binary's own file, read from the system rather than from anything the
+/// environment sets; empty with `error` set when it cannot be read.
+std::filesystem::path RunningBinary(std::error_code& error);
 
 /// The authored assets: PREFIX/share/slidegate/assets when the running binary is installed.
 std::filesystem::path DefaultAssetsDir();
