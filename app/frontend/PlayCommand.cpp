@@ -2,7 +2,9 @@
 // then sleep until the next frame is due.
 #include "app/frontend/PlayCommand.h"
 
+#include <chrono>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -79,6 +81,17 @@ void DrawChanges(FrameSurface& surface, Window& window, std::vector<Window::Area
     changed.clear();
     for (const PixelBox& box : surface.Draw(window.drawableWidth(), window.drawableHeight()))
         changed.push_back({box.x0, box.y0, box.x1, box.y1});
+}
+
+/// Logs how long the first picture took to show from the program's start, the figure a quick
+/// start is judged by.
+void SayFirstFrameShown(std::chrono::steady_clock::time_point started) {
+    const std::chrono::duration<double, std::milli> shown =
+        std::chrono::steady_clock::now() - started;
+    std::ostringstream line;
+    line << std::fixed << std::setprecision(1) << "Window: first frame shown " << shown.count()
+         << " ms after start";
+    sg::Log::Info(line.str());
 }
 
 }  // namespace
@@ -174,6 +187,7 @@ int RunPlay(const PlayOptions& options) {
             pacer.Drawn(!changed.empty() && !surface.IdleOnly());
         }
         window->Present(surface.pixels(), surface.stride(), changed);
+        if (frame == 0) SayFirstFrameShown(options.started);
     }
     if (!WriteWindowPlacement(placementFile, window->Placement()))
         std::cerr << "slidegate play: the window's place could not be saved in "

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+# window_start.py: how long the game's window takes from the program's start to its first shown
+# picture, on a virtual display of its own, over repeated runs (median and 90th percentile).
+"""Usage: bench/window_start.py [BINARY] [--runs N] [--sound-device]
+
+Each run starts `slidegate play --frames 2 --verbose` in one data folder (after one unmeasured
+run that makes the player's record, as a returning player has one) and times from the moment the
+program is started to the log's "first frame shown" line. --sound-device gives SDL a sound device
+that always opens (its dummy driver); without it SDL looks for a real one, as on a machine with
+none. The program's own figure (from its command line being read) is shown beside it."""
+
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+SHOWN = re.compile(r"first frame shown ([0-9.]+) ms after start")
+
+
+def start_display(folder):
+    """A virtual X display of its own (the server picks a free number); returns (process, name)."""
+    read, write = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", "600x1000x24", "-nolisten", "tcp"],
+        pass_fds=[write], stderr=open(os.path.join(folder, "xvfb.err"), "w"))
+    os.close(write)
+    number = os.read(read, 16).decode().strip()
+    os.close(read)
+    if not number:
+        sys.exit("the virtual display did not start")
+    return server, ":" + number
+
+
+def one_run(binary, data_dir, env):
+    """Milliseconds from the start to the first shown frame: (outside, the program's own)."""
+    started = time.monotonic()
+    run = subprocess.Popen([binary, "play", "--frames", "2", "--verbose", "--data-dir", data_dir],
+                           stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, env=env, text=True)
+    outside = inside = None
+    for line in run.stderr:
+        match = SHOWN.search(line)
+        if match and outside is None:
+            outside = (time.monotonic() - started) * 1000
+            inside = float(match.group(1))
+    if run.wait() != 0 or outside is None:
+        sys.exit("slidegate play failed or never said its first frame was shown")
+    return outside, inside
+
+
+def p90(values):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, round(0.9 * (len(ordered) - 1)))]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("binary", nargs="?", default="build/slidegate")
+    parser.add_argument("--runs", type=int, default=15)
+    parser.add_argument("--sound-device", action="store_true")
+    args = parser.parse_args()
+    with tempfile.TemporaryDirectory() as folder:
+        server, display = start_display(folder)
+        try:
+            env = dict(os.environ, DISPLAY=display)
+            env.pop("WAYLAND_DISPLAY", None)
+            if args.sound_device:
+                env["SDL_AUDIODRIVER"] = "dummy"
+            data_dir = os.path.join(folder, "data")
+            one_run(args.binary, data_dir, env)  # makes the record; not counted
+            runs = [one_run(args.binary, data_dir, env) for _ in range(args.runs)]
+        finally:
+            server.terminate()
+            server.wait()
+    for name, values in (("from exec", [r[0] for r in runs]), ("in program", [r[1] for r in runs])):
+        print(f"first frame {name:10}: median {statistics.median(values):6.1f} ms, "
+              f"p90 {p90(values):6.1f} ms, min {min(values):6.1f} ms over {len(values)} runs")
+
+
+if __name__ == "__main__":
+    main()
