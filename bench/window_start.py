@@ -5,7 +5,8 @@
 
 Each run starts `slidegate play --frames 2 --verbose` in one data folder (after one unmeasured
 run that makes the player's record, as a returning player has one) and times from the moment the
-program is started to the log's "first frame shown" line. --sound-device gives SDL a sound device
+program is started to the log's "first frame shown" line, and reports the processor time spent until then (steadier
+on a busy machine). --sound-device gives SDL a sound device
 that always opens (its dummy driver); without it SDL looks for a real one, as on a machine with
 none. The program's own figure (from its command line being read) is shown beside it."""
 
@@ -18,7 +19,7 @@ import sys
 import tempfile
 import time
 
-SHOWN = re.compile(r"first frame shown ([0-9.]+) ms after start")
+SHOWN = re.compile(r"first frame shown ([0-9.]+) ms after start \(([0-9.]+) ms of processor")
 
 
 def start_display(folder):
@@ -36,19 +37,21 @@ def start_display(folder):
 
 
 def one_run(binary, data_dir, env):
-    """Milliseconds from the start to the first shown frame: (outside, the program's own)."""
+    """Milliseconds from the start to the first shown frame (outside, the program's own) and the
+    processor time the program spent until then."""
     started = time.monotonic()
     run = subprocess.Popen([binary, "play", "--frames", "2", "--verbose", "--data-dir", data_dir],
                            stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, env=env, text=True)
-    outside = inside = None
+    outside = inside = cpu = None
     for line in run.stderr:
         match = SHOWN.search(line)
         if match and outside is None:
             outside = (time.monotonic() - started) * 1000
             inside = float(match.group(1))
+            cpu = float(match.group(2))
     if run.wait() != 0 or outside is None:
         sys.exit("slidegate play failed or never said its first frame was shown")
-    return outside, inside
+    return outside, inside, cpu
 
 
 def p90(values):
@@ -76,8 +79,9 @@ def main():
         finally:
             server.terminate()
             server.wait()
-    for name, values in (("from exec", [r[0] for r in runs]), ("in program", [r[1] for r in runs])):
-        print(f"first frame {name:10}: median {statistics.median(values):6.1f} ms, "
+    for name, values in (("from exec", [r[0] for r in runs]), ("in program", [r[1] for r in runs]),
+                         ("CPU time", [r[2] for r in runs])):
+        print(f"first frame, {name:10}: median {statistics.median(values):6.1f} ms, "
               f"p90 {p90(values):6.1f} ms, min {min(values):6.1f} ms over {len(values)} runs")
 
 

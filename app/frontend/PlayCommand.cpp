@@ -2,6 +2,8 @@
 // then sleep until the next frame is due.
 #include "app/frontend/PlayCommand.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <fstream>
 #include <iomanip>
@@ -84,13 +86,18 @@ void DrawChanges(FrameSurface& surface, Window& window, std::vector<Window::Area
 }
 
 /// Logs how long the first picture took to show from the program's start, the figure a quick
-/// start is judged by.
+/// start is judged by, with the processor time spent on it (all threads), which a busy machine
+/// disturbs less.
 void SayFirstFrameShown(std::chrono::steady_clock::time_point started) {
     const std::chrono::duration<double, std::milli> shown =
         std::chrono::steady_clock::now() - started;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     std::ostringstream line;
     line << std::fixed << std::setprecision(1) << "Window: first frame shown " << shown.count()
-         << " ms after start";
+         << " ms after start (" << cpu << " ms of processor time)";
     sg::Log::Info(line.str());
 }
 
@@ -143,12 +150,15 @@ int RunPlay(const PlayOptions& options) {
     bool onBanner = false;       // a press on the collapsible banner is held
     bool closingAdvert = false;  // the press that closed an advert is held
     for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
-        // The first picture has been shown: the sound device opens now. A machine without one
-        // plays on silently.
-        if (frame == 1 && !speakers.Open()) {
-            std::cerr << "slidegate play: no sound device (" << speakers.Error()
-                      << "); playing silently\n";
-            sg::Audio::SetBackend(nullptr);
+        // The first picture has been shown: the sound device opens now and game controllers
+        // are looked for. A machine without a sound device plays on silently.
+        if (frame == 1) {
+            window->StartControllers();
+            if (!speakers.Open()) {
+                std::cerr << "slidegate play: no sound device (" << speakers.Error()
+                          << "); playing silently\n";
+                sg::Audio::SetBackend(nullptr);
+            }
         }
         // Over a panel that takes them, the arrow keys move its focus and do not swipe.
         feeder.SetKeysSwipe(!engine.GetSystem<sg::KeyFocus>().TakesArrows());
@@ -204,6 +214,7 @@ int RunScriptInWindow(SimOptions sim, int holdFrames) {
     FrameSurface surface;
     std::vector<Window::Area> changed;
     bool open = true;
+    window->StartControllers();
     // One frame shown at play speed; false once the window is closed.
     auto show = [&] {
         if (window->Poll(feeder).quit) return open = false;

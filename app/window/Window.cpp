@@ -22,8 +22,6 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
         SDL_Quit();
         return nullptr;
     }
-    // Game controllers are welcome but not needed: without them the keyboard still plays.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow("Slidegate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -44,6 +42,12 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     SDL_SetWindowMinimumSize(w->window_, 180, 320);
     w->UpdateSizes();
     return w;
+}
+
+void Window::StartControllers() {
+    // Game controllers are welcome but not needed: without them the keyboard still plays.
+    // Those already plugged in are announced as if just plugged in.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 Window::~Window() {

@@ -35,6 +35,9 @@ class Window {
         /// The developer's key for a rewarded test advert (R) was released.
         bool devAdvert = false;
     };
+    /// Starts listening to game controllers (looking for them takes a while, which the window
+    /// spends after its first picture is shown).
+    void StartControllers();
     /// Handles every pending event; mouse, keys and game controllers go to `feeder` as touches,
     /// swipes and keys.
     Events Poll(InputFeeder& feeder);
