@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 # window_start.py: how long the game's window takes from the program's start to its first shown
 # picture, on a virtual display of its own, over repeated runs (median and 90th percentile).
-"""Usage: bench/window_start.py [BINARY] [--runs N] [--sound-device]
+"""Usage: bench/window_start.py [BINARY...] [--runs N] [--sound-device]
 
 Each run starts `slidegate play --frames 2 --verbose` in one data folder (after one unmeasured
 run that makes the player's record, as a returning player has one) and times from the moment the
 program is started to the log's "first frame shown" line, and reports the processor time spent until then (steadier
 on a busy machine). --sound-device gives SDL a sound device
 that always opens (its dummy driver); without it SDL looks for a real one, as on a machine with
-none. The program's own figure (from its command line being read) is shown beside it."""
+none. The program's own figure (from its command line being read) is shown beside it. Given several
+binaries (an older build beside a newer one), their runs take turns, so a machine whose load
+changes meanwhile weighs on each alike."""
 
 import argparse
 import os
@@ -62,7 +64,7 @@ def p90(values):
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("binary", nargs="?", default="build/slidegate")
+    parser.add_argument("binaries", nargs="*", default=["build/slidegate"])
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--sound-device", action="store_true")
     args = parser.parse_args()
@@ -73,16 +75,22 @@ def main():
             env.pop("WAYLAND_DISPLAY", None)
             if args.sound_device:
                 env["SDL_AUDIODRIVER"] = "dummy"
-            data_dir = os.path.join(folder, "data")
-            one_run(args.binary, data_dir, env)  # makes the record; not counted
-            runs = [one_run(args.binary, data_dir, env) for _ in range(args.runs)]
+            runs = {binary: [] for binary in args.binaries}
+            for n, binary in enumerate(args.binaries):
+                # Each binary's own data folder, its record made by a run that is not counted.
+                one_run(binary, os.path.join(folder, f"data{n}"), env)
+            for _ in range(args.runs):
+                for n, binary in enumerate(args.binaries):
+                    runs[binary].append(one_run(binary, os.path.join(folder, f"data{n}"), env))
         finally:
             server.terminate()
             server.wait()
-    for name, values in (("from exec", [r[0] for r in runs]), ("in program", [r[1] for r in runs]),
-                         ("CPU time", [r[2] for r in runs])):
-        print(f"first frame, {name:10}: median {statistics.median(values):6.1f} ms, "
-              f"p90 {p90(values):6.1f} ms, min {min(values):6.1f} ms over {len(values)} runs")
+    for binary, results in runs.items():
+        print(binary)
+        for name, column in (("from exec", 0), ("in program", 1), ("CPU time", 2)):
+            values = [r[column] for r in results]
+            print(f"  first frame, {name:10}: median {statistics.median(values):6.1f} ms, "
+                  f"p90 {p90(values):6.1f} ms, min {min(values):6.1f} ms over {len(values)} runs")
 
 
 if __name__ == "__main__":

@@ -105,6 +105,7 @@ void SayFirstFrameShown(std::chrono::steady_clock::time_point started) {
 
 int RunPlay(const PlayOptions& options) {
     if (options.levelFile && !LevelFilePlays(*options.levelFile)) return 2;
+    StartLoadingIconReader();  // while the window opens
     auto window = OpenWindow();
     if (!window) return 2;
     // The fonts load while the game boots, not when the first frame draws its first text.
