@@ -1,9 +1,7 @@
 // MixerLibrary.cpp
 #include "app/audio/MixerLibrary.h"
 
-#include <dlfcn.h>
-
-#include <cstring>
+#include "engine/core/RuntimeLibrary.h"
 
 namespace slidegate {
 namespace {
@@ -11,33 +9,24 @@ namespace {
 /// SDL2_mixer's run-time name (kept by every 2.x release).
 constexpr char kMixerLibrary[] = "libSDL2_mixer-2.0.so.0";
 
-template <typename Function>
-bool Find(void* library, const char* name, Function& function) {
-    void* symbol = dlsym(library, name);
-    // POSIX: a function's address read through dlsym's object pointer.
-    if (symbol) std::memcpy(&function, &symbol, sizeof function);
-    return symbol != nullptr;
-}
-
 MixerLibrary Load() {
     MixerLibrary mix;
-    void* library = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        mix.error = std::string("cannot load ") + kMixerLibrary + ": " + dlerror();
-        return mix;
+    void* library = sg::OpenRuntimeLibrary(kMixerLibrary, mix.error);
+    auto find = [&](const char* name, auto& function) {
+        return sg::FindFunction(library, kMixerLibrary, name, function, mix.error);
+    };
+    if (library) {
+        (void)(find("Mix_OpenAudio", mix.openAudio) && find("Mix_CloseAudio", mix.closeAudio) &&
+               find("Mix_QuerySpec", mix.querySpec) &&
+               find("Mix_AllocateChannels", mix.allocateChannels) &&
+               find("Mix_QuickLoad_RAW", mix.quickLoadRaw) &&
+               find("Mix_FreeChunk", mix.freeChunk) &&
+               find("Mix_PlayChannelTimed", mix.playChannelTimed) &&
+               find("Mix_HaltChannel", mix.haltChannel) && find("Mix_Volume", mix.volume) &&
+               find("Mix_Pause", mix.pause) && find("Mix_Resume", mix.resume) &&
+               find("Mix_Playing", mix.playing) && find("Mix_Paused", mix.paused) &&
+               find("Mix_GetChunk", mix.getChunk));
     }
-    if (!Find(library, "Mix_OpenAudio", mix.openAudio) ||
-        !Find(library, "Mix_CloseAudio", mix.closeAudio) ||
-        !Find(library, "Mix_QuerySpec", mix.querySpec) ||
-        !Find(library, "Mix_AllocateChannels", mix.allocateChannels) ||
-        !Find(library, "Mix_QuickLoad_RAW", mix.quickLoadRaw) ||
-        !Find(library, "Mix_FreeChunk", mix.freeChunk) ||
-        !Find(library, "Mix_PlayChannelTimed", mix.playChannelTimed) ||
-        !Find(library, "Mix_HaltChannel", mix.haltChannel) ||
-        !Find(library, "Mix_Volume", mix.volume) || !Find(library, "Mix_Pause", mix.pause) ||
-        !Find(library, "Mix_Resume", mix.resume) || !Find(library, "Mix_Playing", mix.playing) ||
-        !Find(library, "Mix_Paused", mix.paused) || !Find(library, "Mix_GetChunk", mix.getChunk))
-        mix.error = std::string(kMixerLibrary) + " lacks a function: " + dlerror();
     return mix;
 }
 
