@@ -68,10 +68,12 @@ bool LevelFilePlays(const std::filesystem::path& file) {
     return parse.level.has_value();
 }
 
-/// The game's window, or nullptr, having said why, when there is no display.
-std::unique_ptr<Window> OpenWindow() {
+/// The game's window, or nullptr, having said why, when there is no display. `dataDir`, when
+/// given, keeps the display library's compiled compose table from one start to the next.
+std::unique_ptr<Window> OpenWindow(const std::filesystem::path& dataDir = {}) {
     std::string error;
-    auto window = Window::Open(540, 960, error);
+    auto window =
+        Window::Open(540, 960, error, dataDir.empty() ? dataDir : dataDir / "compose-cache");
     if (!window)
         std::cerr << "slidegate play: no display to open the window on (" << error
                   << "); set DISPLAY, or run it under xvfb-run\n";
@@ -106,7 +108,7 @@ void SayFirstFrameShown(std::chrono::steady_clock::time_point started) {
 int RunPlay(const PlayOptions& options) {
     if (options.levelFile && !LevelFilePlays(*options.levelFile)) return 2;
     StartLoadingIconReader();  // while the window opens
-    auto window = OpenWindow();
+    auto window = OpenWindow(options.dataDir);
     if (!window) return 2;
     // The fonts load while the game boots, not when the first frame draws its first text.
     StartLoadingFonts();

@@ -5,15 +5,34 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 namespace slidegate {
-std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
+namespace {
+
+/// libX11 reads the keyboard's compose table (thousands of lines in a UTF-8 locale) whenever a
+/// window opens, unless it may keep a compiled copy of it: it is given a folder for that copy,
+/// unless the player chose one (XCOMPOSECACHE). libX11 keeps no copy for root.
+void OfferComposeCache(const std::filesystem::path& folder) {
+    if (folder.empty() || std::getenv("XCOMPOSECACHE")) return;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    // libX11 takes only a folder that nobody else can write to.
+    if (!error) std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    if (!error) setenv("XCOMPOSECACHE", folder.c_str(), 0);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(int width, int height, std::string& error,
+                                     const std::filesystem::path& composeCache) {
     // With no desktop to show on, SDL could fall back to taking over the console; say so instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("SDL_VIDEODRIVER")) {
         error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
+    OfferComposeCache(composeCache);
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // frames are paced by sleeping
     // The window's pixels go straight to the display (shared memory on X11), not through GL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
