@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-SHOWN = re.compile(r"first frame shown ([0-9.]+) ms after start \(([0-9.]+) ms of processor")
+SHOWN = re.compile(r"first frame shown ([0-9.]+) ms after start(?: \(([0-9.]+) ms of processor)?")
 
 
 def start_display(folder):
@@ -50,7 +50,7 @@ def one_run(binary, data_dir, env):
         if match and outside is None:
             outside = (time.monotonic() - started) * 1000
             inside = float(match.group(1))
-            cpu = float(match.group(2))
+            cpu = float(match.group(2)) if match.group(2) else None
     if run.wait() != 0 or outside is None:
         sys.exit("slidegate play failed or never said its first frame was shown")
     return outside, inside, cpu
@@ -88,7 +88,9 @@ def main():
     for binary, results in runs.items():
         print(binary)
         for name, column in (("from exec", 0), ("in program", 1), ("CPU time", 2)):
-            values = [r[column] for r in results]
+            values = [r[column] for r in results if r[column] is not None]
+            if not values:
+                continue  # an older build's log line without the processor time
             print(f"  first frame, {name:10}: median {statistics.median(values):6.1f} ms, "
                   f"p90 {p90(values):6.1f} ms, min {min(values):6.1f} ms over {len(values)} runs")
 
