@@ -3,6 +3,7 @@
 
 #include <future>
 
+#include "engine/core/Log.h"
 #include "engine/core/RuntimeLibrary.h"
 
 namespace slidegate {
@@ -33,7 +34,11 @@ void StartLoadingSvg() {
 }
 
 const SvgLibrary& Svg() {
-    return Loading().get();
+    const SvgLibrary& svg = Loading().get();
+    // Without the library the pictures are drawn without their icons, said once.
+    static const bool said = !svg.error.empty() && (sg::Log::Error(svg.error), true);
+    (void)said;
+    return svg;
 }
 
 }  // namespace slidegate

@@ -18,7 +18,8 @@ struct SvgLibrary {
 /// Starts loading librsvg in the background, once; returns at once.
 void StartLoadingSvg();
 
-/// The library, waiting for it to finish loading (started here if nothing started it).
+/// The library, waiting for it to finish loading (started here if nothing started it); the
+/// log says once when it cannot be loaded.
 const SvgLibrary& Svg();
 
 }  // namespace slidegate
