@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <fstream>
@@ -86,6 +87,7 @@ int PlayScript(const std::string& script, int holdFrames, bool verbose) {
 }  // namespace
 
 int RunCli(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     CLI::App app{"Slidegate: swipe the block, push the coloured blocks out through their doors.",
                  "slidegate"};
     app.set_version_flag("--version", std::string("slidegate ") + SLIDEGATE_VERSION);
@@ -352,6 +354,7 @@ int RunCli(int argc, char** argv) {
                                       : PrefsType::Text);
         if (*del) return PrefsDelete(dir, key);
         playOptions.dataDir = dir;
+        playOptions.started = started;
         if (!playLevel.empty()) playOptions.levelFile = playLevel;
         if (!playAssets.empty()) playOptions.assets = playAssets;
         return LoadFrontEnd().play(playOptions);

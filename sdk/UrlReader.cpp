@@ -4,15 +4,15 @@
 #include "sdk/UrlReader.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <regex>
+
+#include "engine/core/RuntimeLibrary.h"
 
 namespace sdk {
 namespace {
@@ -39,31 +39,19 @@ struct Curl {
     std::string error;  // why libcurl cannot be used, when it cannot
 };
 
-template <typename Function>
-bool Find(void* library, const char* name, Function& function) {
-    void* symbol = dlsym(library, name);
-    // POSIX: a function's address read through dlsym's object pointer.
-    if (symbol) std::memcpy(&function, &symbol, sizeof function);
-    return symbol != nullptr;
-}
-
 Curl LoadCurl() {
     Curl curl;
-    void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        curl.error = std::string("cannot load ") + kCurlLibrary + ": " + dlerror();
+    void* library = sg::OpenRuntimeLibrary(kCurlLibrary, curl.error);
+    auto find = [&](const char* name, auto& function) {
+        return sg::FindFunction(library, kCurlLibrary, name, function, curl.error);
+    };
+    if (!library || !find("curl_global_init", curl.globalInit) ||
+        !find("curl_easy_init", curl.easyInit) || !find("curl_easy_cleanup", curl.easyCleanup) ||
+        !find("curl_easy_setopt", curl.easySetopt) ||
+        !find("curl_easy_perform", curl.easyPerform) ||
+        !find("curl_easy_getinfo", curl.easyGetinfo) ||
+        !find("curl_easy_strerror", curl.easyStrerror))
         return curl;
-    }
-    if (!Find(library, "curl_global_init", curl.globalInit) ||
-        !Find(library, "curl_easy_init", curl.easyInit) ||
-        !Find(library, "curl_easy_cleanup", curl.easyCleanup) ||
-        !Find(library, "curl_easy_setopt", curl.easySetopt) ||
-        !Find(library, "curl_easy_perform", curl.easyPerform) ||
-        !Find(library, "curl_easy_getinfo", curl.easyGetinfo) ||
-        !Find(library, "curl_easy_strerror", curl.easyStrerror)) {
-        curl.error = std::string(kCurlLibrary) + " lacks a function: " + dlerror();
-        return curl;
-    }
     if (curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) curl.error = "cannot start libcurl";
     return curl;
 }

@@ -4,11 +4,11 @@
 #include "app/audio/SdlMixerBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstring>
 
+#include "app/audio/MixerLibrary.h"
 #include "engine/audio/AudioClip.h"
 
 namespace slidegate {
@@ -24,32 +24,37 @@ bool SdlMixerBackend::Open() {
     tried_ = true;
     std::vector<Waiting> waiting = std::move(waiting_);
     waiting_.clear();
+    mix_ = &Mixer();
+    if (!mix_->error.empty()) {
+        error_ = mix_->error;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error_ = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        error_ = Mix_GetError();
+    if (mix_->openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        error_ = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
-    Mix_AllocateChannels(kChannels);
+    mix_->querySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+    mix_->allocateChannels(kChannels);
     channelVoice_.assign(kChannels, 0);
     opened_ = true;
     for (const Waiting& voice : waiting)
         if (const int channel = Play(voice.voice, voice.clip, voice.settings);
             channel >= 0 && voice.paused)
-            Mix_Pause(channel);
+            mix_->pause(channel);
     return true;
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
     if (!opened_) return;
-    Mix_HaltChannel(-1);
+    mix_->haltChannel(-1);
     for (auto& [clip, converted] : converted_)
-        Mix_FreeChunk(converted.chunk);
-    Mix_CloseAudio();
+        mix_->freeChunk(converted.chunk);
+    mix_->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -72,7 +77,7 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const std::shared_ptr<const sg::AudioClip>&
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
     converted.bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : bytes));
     converted.chunk =
-        Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(converted.bytes.size()));
+        mix_->quickLoadRaw(converted.bytes.data(), static_cast<Uint32>(converted.bytes.size()));
     if (!converted.chunk) return nullptr;
     Mix_Chunk* chunk = converted.chunk;
     converted_.emplace(clip.get(), std::move(converted));
@@ -84,9 +89,9 @@ void SdlMixerBackend::ReleaseUnused() {
     for (auto it = converted_.begin(); it != converted_.end();) {
         bool playing = false;
         for (int ch = 0; ch < kChannels; ++ch)
-            playing = playing || (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk);
+            playing = playing || (mix_->playing(ch) && mix_->getChunk(ch) == it->second.chunk);
         if (!playing && it->second.clip.use_count() == 1) {
-            Mix_FreeChunk(it->second.chunk);
+            mix_->freeChunk(it->second.chunk);
             it = converted_.erase(it);
         } else {
             ++it;
@@ -110,9 +115,9 @@ int SdlMixerBackend::Play(sg::VoiceId voice, const std::shared_ptr<const sg::Aud
     ReleaseUnused();
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return -1;
-    const int channel = Mix_PlayChannel(-1, chunk, settings.loop ? -1 : 0);
+    const int channel = mix_->playChannelTimed(-1, chunk, settings.loop ? -1 : 0, -1);
     if (channel < 0 || channel >= kChannels) return -1;
-    Mix_Volume(channel, ToMixVolume(settings.volume));
+    mix_->volume(channel, ToMixVolume(settings.volume));
     channelVoice_[static_cast<size_t>(channel)] = voice;
     return channel;
 }
@@ -132,25 +137,25 @@ int SdlMixerBackend::ChannelOf(sg::VoiceId voice) const {
 
 void SdlMixerBackend::SetVolume(sg::VoiceId voice, float volume) {
     if (Waiting* waiting = WaitingVoice(voice)) waiting->settings.volume = volume;
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, ToMixVolume(volume));
+    if (int ch = ChannelOf(voice); ch >= 0) mix_->volume(ch, ToMixVolume(volume));
 }
 
 void SdlMixerBackend::SetPitch(sg::VoiceId, float) {}
 
 void SdlMixerBackend::Pause(sg::VoiceId voice) {
     if (Waiting* waiting = WaitingVoice(voice)) waiting->paused = true;
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+    if (int ch = ChannelOf(voice); ch >= 0) mix_->pause(ch);
 }
 
 void SdlMixerBackend::Resume(sg::VoiceId voice) {
     if (Waiting* waiting = WaitingVoice(voice)) waiting->paused = false;
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
+    if (int ch = ChannelOf(voice); ch >= 0) mix_->resume(ch);
 }
 
 void SdlMixerBackend::Stop(sg::VoiceId voice) {
     std::erase_if(waiting_, [voice](const Waiting& waiting) { return waiting.voice == voice; });
     if (int ch = ChannelOf(voice); ch >= 0) {
-        Mix_HaltChannel(ch);
+        mix_->haltChannel(ch);
         channelVoice_[static_cast<size_t>(ch)] = 0;
     }
 }
@@ -159,7 +164,7 @@ bool SdlMixerBackend::IsPlaying(sg::VoiceId voice) const {
     for (const Waiting& waiting : waiting_)
         if (waiting.voice == voice) return !waiting.paused;
     const int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
+    return ch >= 0 && mix_->playing(ch) && !mix_->paused(ch);
 }
 
 }  // namespace slidegate

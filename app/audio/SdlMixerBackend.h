@@ -12,6 +12,8 @@ struct Mix_Chunk;
 
 namespace slidegate {
 
+struct MixerLibrary;
+
 class SdlMixerBackend final : public sg::AudioBackend {
   public:
     /// Takes voices at once but opens the device only on Open(): opening it can take a tenth of
@@ -59,6 +61,7 @@ class SdlMixerBackend final : public sg::AudioBackend {
     Waiting* WaitingVoice(sg::VoiceId voice);
     void ReleaseUnused();
 
+    const MixerLibrary* mix_ = nullptr;  // the mixer's functions, once Open() has found them
     bool opened_ = false;
     bool tried_ = false;  // Open() was called
     std::vector<Waiting> waiting_;

@@ -2,7 +2,11 @@
 // then sleep until the next frame is due.
 #include "app/frontend/PlayCommand.h"
 
+#include <sys/resource.h>
+
+#include <chrono>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -64,10 +68,12 @@ bool LevelFilePlays(const std::filesystem::path& file) {
     return parse.level.has_value();
 }
 
-/// The game's window, or nullptr, having said why, when there is no display.
-std::unique_ptr<Window> OpenWindow() {
+/// The game's window, or nullptr, having said why, when there is no display. `dataDir`, when
+/// given, keeps the display library's compiled compose table from one start to the next.
+std::unique_ptr<Window> OpenWindow(const std::filesystem::path& dataDir = {}) {
     std::string error;
-    auto window = Window::Open(540, 960, error);
+    auto window =
+        Window::Open(540, 960, error, dataDir.empty() ? dataDir : dataDir / "compose-cache");
     if (!window)
         std::cerr << "slidegate play: no display to open the window on (" << error
                   << "); set DISPLAY, or run it under xvfb-run\n";
@@ -81,11 +87,28 @@ void DrawChanges(FrameSurface& surface, Window& window, std::vector<Window::Area
         changed.push_back({box.x0, box.y0, box.x1, box.y1});
 }
 
+/// Logs how long the first picture took to show from the program's start, the figure a quick
+/// start is judged by, with the processor time spent on it (all threads), which a busy machine
+/// disturbs less.
+void SayFirstFrameShown(std::chrono::steady_clock::time_point started) {
+    const std::chrono::duration<double, std::milli> shown =
+        std::chrono::steady_clock::now() - started;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    std::ostringstream line;
+    line << std::fixed << std::setprecision(1) << "Window: first frame shown " << shown.count()
+         << " ms after start (" << cpu << " ms of processor time)";
+    sg::Log::Info(line.str());
+}
+
 }  // namespace
 
 int RunPlay(const PlayOptions& options) {
     if (options.levelFile && !LevelFilePlays(*options.levelFile)) return 2;
-    auto window = OpenWindow();
+    StartLoadingIconReader();  // while the window opens
+    auto window = OpenWindow(options.dataDir);
     if (!window) return 2;
     // The fonts load while the game boots, not when the first frame draws its first text.
     StartLoadingFonts();
@@ -130,12 +153,15 @@ int RunPlay(const PlayOptions& options) {
     bool onBanner = false;       // a press on the collapsible banner is held
     bool closingAdvert = false;  // the press that closed an advert is held
     for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
-        // The first picture has been shown: the sound device opens now. A machine without one
-        // plays on silently.
-        if (frame == 1 && !speakers.Open()) {
-            std::cerr << "slidegate play: no sound device (" << speakers.Error()
-                      << "); playing silently\n";
-            sg::Audio::SetBackend(nullptr);
+        // The first picture has been shown: the sound device opens now and game controllers
+        // are looked for. A machine without a sound device plays on silently.
+        if (frame == 1) {
+            window->StartControllers();
+            if (!speakers.Open()) {
+                std::cerr << "slidegate play: no sound device (" << speakers.Error()
+                          << "); playing silently\n";
+                sg::Audio::SetBackend(nullptr);
+            }
         }
         // Over a panel that takes them, the arrow keys move its focus and do not swipe.
         feeder.SetKeysSwipe(!engine.GetSystem<sg::KeyFocus>().TakesArrows());
@@ -174,6 +200,7 @@ int RunPlay(const PlayOptions& options) {
             pacer.Drawn(!changed.empty() && !surface.IdleOnly());
         }
         window->Present(surface.pixels(), surface.stride(), changed);
+        if (frame == 0) SayFirstFrameShown(options.started);
     }
     if (!WriteWindowPlacement(placementFile, window->Placement()))
         std::cerr << "slidegate play: the window's place could not be saved in "
@@ -190,6 +217,7 @@ int RunScriptInWindow(SimOptions sim, int holdFrames) {
     FrameSurface surface;
     std::vector<Window::Area> changed;
     bool open = true;
+    window->StartControllers();
     // One frame shown at play speed; false once the window is closed.
     auto show = [&] {
         if (window->Poll(feeder).quit) return open = false;

@@ -1,6 +1,7 @@
 // PlayCommand.h: `slidegate play`, the game for a player, in a window.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ struct PlayOptions {
     int frames = 0;                // quit after this many frames; 0: when the window closes
     bool dev = false;
     std::string scene;  // empty: the start scene
+    // When the program started: the log says how long the first picture took to show.
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 /// Plays until the window is closed (or `frames` have run), then runs the quit hooks, which

@@ -2,7 +2,6 @@
 #include "app/render/WidgetArt.h"
 
 #include <fontconfig/fontconfig.h>
-#include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
 #include <cstdint>
@@ -14,6 +13,7 @@
 
 #include "app/render/Draw.h"
 #include "app/render/FramePieces.h"
+#include "app/render/SvgLibrary.h"
 #include "engine/asset/Assets.h"
 
 namespace slidegate {
@@ -64,9 +64,10 @@ RsvgHandle* Icon(const std::string& name) {
     auto& cache = IconCache();
     if (auto it = cache.find(name); it != cache.end()) return it->second.get();
     RsvgHandle* handle = nullptr;
-    if (auto file = sg::Assets::ResolveFile("Icons/" + name, {"svg"})) {
+    if (auto file = sg::Assets::ResolveFile("Icons/" + name, {"svg"});
+        file && Svg().error.empty()) {
         GError* error = nullptr;
-        handle = rsvg_handle_new_from_file(file->c_str(), &error);
+        handle = Svg().newFromFile(file->c_str(), &error);
         if (error) g_error_free(error);
     }
     return cache.emplace(name, Handle(handle)).first->second.get();
@@ -108,6 +109,10 @@ void StartLoadingFonts() {
     ReleaseAtExit();
     // Making the font map starts fontconfig's set-up in the background.
     pango_cairo_font_map_get_default();
+}
+
+void StartLoadingIconReader() {
+    StartLoadingSvg();
 }
 
 void DrawWrappedText(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
@@ -157,7 +162,7 @@ bool DrawIcon(cairo_t* cr, const std::string& name, sg::Rect r) {
     const RsvgRectangle viewport{r.x + (r.width - side) / 2, r.y + (r.height - side) / 2, side,
                                  side};
     Saved saved(cr);
-    return rsvg_handle_render_document(handle, cr, &viewport, nullptr);
+    return Svg().renderDocument(handle, cr, &viewport, nullptr);
 }
 
 }  // namespace slidegate

@@ -14,6 +14,9 @@ namespace slidegate {
 /// Starts reading the system's fonts (on a thread of Pango's), so that the first text drawn
 /// waits for them as little as possible; a window calls it once it is open, before the game boots.
 void StartLoadingFonts();
+/// Starts loading the icons' reader (librsvg) on a thread, so that the first icon drawn waits
+/// for it as little as possible; a window calls it before it opens.
+void StartLoadingIconReader();
 /// Draws `text` wrapped to the rectangle `r` (pixels, y down), centred vertically, at
 /// `scale` pixels per reference unit.
 void DrawWrappedText(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale);

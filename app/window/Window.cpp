@@ -5,15 +5,34 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 namespace slidegate {
-std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
+namespace {
+
+/// libX11 reads the keyboard's compose table (thousands of lines in a UTF-8 locale) whenever a
+/// window opens, unless it may keep a compiled copy of it: it is given a folder for that copy,
+/// unless the player chose one (XCOMPOSECACHE). libX11 keeps no copy for root.
+void OfferComposeCache(const std::filesystem::path& folder) {
+    if (folder.empty() || std::getenv("XCOMPOSECACHE")) return;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    // libX11 takes only a folder that nobody else can write to.
+    if (!error) std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    if (!error) setenv("XCOMPOSECACHE", folder.c_str(), 0);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(int width, int height, std::string& error,
+                                     const std::filesystem::path& composeCache) {
     // With no desktop to show on, SDL could fall back to taking over the console; say so instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("SDL_VIDEODRIVER")) {
         error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
+    OfferComposeCache(composeCache);
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // frames are paced by sleeping
     // The window's pixels go straight to the display (shared memory on X11), not through GL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -22,8 +41,6 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
         SDL_Quit();
         return nullptr;
     }
-    // Game controllers are welcome but not needed: without them the keyboard still plays.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow("Slidegate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -44,6 +61,12 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     SDL_SetWindowMinimumSize(w->window_, 180, 320);
     w->UpdateSizes();
     return w;
+}
+
+void Window::StartControllers() {
+    // Game controllers are welcome but not needed: without them the keyboard still plays.
+    // Those already plugged in are announced as if just plugged in.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 Window::~Window() {

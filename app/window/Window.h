@@ -1,6 +1,7 @@
 // Window.h: the desktop window of the game (SDL2): opening it, its events, and showing frames.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +21,10 @@ namespace slidegate {
 class Window {
   public:
     /// Opens a resizable, high-DPI aware window of that size in window units; nullptr with
-    /// the reason in `error` when there is no display to open it on.
-    static std::unique_ptr<Window> Open(int width, int height, std::string& error);
+    /// the reason in `error` when there is no display to open it on. `composeCache`, when
+    /// given, is a folder where the display library may keep what it compiles at every start.
+    static std::unique_ptr<Window> Open(int width, int height, std::string& error,
+                                        const std::filesystem::path& composeCache = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -35,6 +38,9 @@ class Window {
         /// The developer's key for a rewarded test advert (R) was released.
         bool devAdvert = false;
     };
+    /// Starts listening to game controllers (looking for them takes a while, which the window
+    /// spends after its first picture is shown).
+    void StartControllers();
     /// Handles every pending event; mouse, keys and game controllers go to `feeder` as touches,
     /// swipes and keys.
     Events Poll(InputFeeder& feeder);
