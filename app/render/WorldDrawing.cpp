@@ -368,11 +368,12 @@ bool WorldDrawing::Look(sg::Vec2 screen) {
         *scan_ = BoardScan{};
         return false;
     }
-    // A rig that follows a target puts the camera on it after every frame's updates, so a
-    // frame drawn before the rig's first update shows it there already.
+    // A rig that follows a target puts the camera at its offset from it after every frame's
+    // updates, so a frame drawn before the rig's first update shows it there already.
     if (!rig_ || !Leads(*rig_, *camera)) rig_ = RigOf(*camera);
     view_.pixelsPerUnit = screen.y / (2.0 * camera->orthographicSize);
-    view_.eye = rig_ ? rig_->follow->position().xy() : camera->node()->position().xy();
+    view_.eye =
+        rig_ ? rig_->follow->position().xy() + rig_->offset : camera->node()->position().xy();
     *scan_ = Scan(*level->node());
     return true;
 }

@@ -13,6 +13,7 @@ class FollowCamera : public Component {
     Ref<Node> follow;          // the camera's x, y follow this node's world position
     Ref<Node> lookAt;          // what the rig looks at; a straight orthographic view never turns
     Ref<Camera> targetCamera;  // empty: the Camera on this node, else Camera::main()
+    Vec2 offset;               // world units from the followed position to the camera's
 
     template <class V>
     void Fields(V& v) {
@@ -25,8 +26,12 @@ class FollowCamera : public Component {
     void LookAt(Node* target) { lookAt = target; }
 
     /// Sets the camera's size so a width x height world rectangle, with `margin` world units
-    /// on every side, fits the screen. Does nothing without a camera.
-    void FrameSize(float width, float height, float margin);
+    /// on every side, fits the screen less `bottomInset` and `topInset` pixels along its bottom
+    /// and top edges, and sets `offset` so the followed position sits in the middle of what is
+    /// left. The insets leave the rectangle at least half the screen's height, giving way in
+    /// proportion past that. Does nothing without a camera.
+    void FrameSize(float width, float height, float margin, float bottomInset = 0,
+                   float topInset = 0);
 
     void LateUpdate() override;
 

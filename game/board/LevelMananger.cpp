@@ -1,9 +1,12 @@
 // LevelMananger.cpp: the level's play-state machine and the two gates it switches.
 #include "game/board/LevelMananger.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/ui/Canvas.h"
 #include "game/ads/SDKBridge.h"
 #include "game/audio/AudioManager.h"
 #include "game/board/GameManager.h"
@@ -39,11 +42,16 @@ void LevelMananger::SetSizeLevel() {
     if (virtualCamera) {
         virtualCamera->Follow(level->centerPoint.get());
         virtualCamera->LookAt(level->centerPoint.get());
-        // Each level's view is framed on its board.
+        // Each level's view is framed on its board, in the band the HUD leaves free.
         if (level->file) {
             const float cell = level->CellSize();
+            const auto* scaler = sg::Engine::Current().FindObjectOfType<sg::CanvasScaler>();
+            const float scale =
+                scaler ? scaler->ScaleFactor({static_cast<float>(sg::Screen::width()),
+                                              static_cast<float>(sg::Screen::height())})
+                       : 1;
             virtualCamera->FrameSize(level->file->cols * cell, level->file->rows * cell,
-                                     0.5f * cell);
+                                     0.5f * cell, hudBottom * scale, hudTop * scale);
         }
     }
 }

@@ -22,6 +22,9 @@ class LevelMananger : public Singleton<LevelMananger> {
     std::vector<std::string> lsWin, lsLose;
     sg::Ref<sg::Node> centerPoint;
     sg::Ref<sg::FollowCamera> virtualCamera;
+    /// How far the HUD's controls reach in from the screen's top and bottom edges, in the
+    /// interface's reference units: the board is framed in the band they leave.
+    float hudTop = 0, hudBottom = 0;
     /// Optional authored effect sequences; a sequence without a clip is not set.
     FeedbackSequence startFeedBack, endFeedBack;
     sg::Ref<Level> level;
@@ -33,6 +36,8 @@ class LevelMananger : public Singleton<LevelMananger> {
         v("lsLose", lsLose);
         v("centerPoint", centerPoint);
         v("virtualCamera", virtualCamera);
+        v("hudTop", hudTop);
+        v("hudBottom", hudBottom);
         v("startFeedBack", startFeedBack);
         v("endFeedBack", endFeedBack);
     }

@@ -1,0 +1,213 @@
+// HudNoticeTest.cpp: the board is framed in the band the HUD leaves free, and the notices a level
+// opens with sit clear of it, of each other and of the controls they must not cover, their text
+// whole and readable, on every screen.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/render/TextStyle.h"
+#include "app/render/WidgetArt.h"
+#include "app/session/GameSession.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+#include "game/board/Level.h"
+#include "game/board/LevelFile.h"
+
+using namespace slidegate;
+
+namespace {
+
+const sg::UiItem* Named(const std::vector<sg::UiItem>& items, const std::string& name,
+                        const std::string& parent) {
+    for (const sg::UiItem& item : items)
+        if (item.node->name == name && item.node->parent() && item.node->parent()->name == parent)
+            return &item;
+    return nullptr;
+}
+
+bool Inside(const sg::Rect& inner, const sg::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+bool Overlap(const sg::Rect& a, const sg::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+/// The rectangle around an item and everything drawn under it, such as a button's badge.
+sg::Rect Extent(const std::vector<sg::UiItem>& items, const sg::UiItem& top) {
+    float x0 = top.rect.x, y0 = top.rect.y;
+    float x1 = x0 + top.rect.width, y1 = y0 + top.rect.height;
+    for (const sg::UiItem& item : items) {
+        const sg::Node* n = item.node->parent();
+        while (n && n != top.node)
+            n = n->parent();
+        if (!n) continue;
+        x0 = std::min(x0, item.rect.x);
+        y0 = std::min(y0, item.rect.y);
+        x1 = std::max(x1, item.rect.x + item.rect.width);
+        y1 = std::max(y1, item.rect.y + item.rect.height);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+sg::Vec2 Centre(const sg::Rect& r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+/// The board's cells on the screen (pixels, y up), walls included.
+sg::Rect BoardOnScreen() {
+    const auto* level = sg::Engine::Current().FindObjectOfType<Level>();
+    const float half = level->CellSize() / 2;
+    const sg::Vec3 a = level->CellCenter(0, 0);
+    const sg::Vec3 b = level->CellCenter(level->file->cols - 1, level->file->rows - 1);
+    const sg::Camera* camera = sg::Camera::main();
+    const sg::Vec2 low =
+        camera->WorldToScreenPoint({std::min(a.x, b.x) - half, std::min(a.y, b.y) - half});
+    const sg::Vec2 high =
+        camera->WorldToScreenPoint({std::max(a.x, b.x) + half, std::max(a.y, b.y) + half});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+struct ScreenSize {
+    int width, height;
+};
+
+constexpr ScreenSize kScreens[] = {{540, 960}, {390, 844}, {1170, 2532}, {1536, 2048}, {1280, 720}};
+
+/// The HUD's controls that keep the board out of the screen's top band, then its bottom band.
+constexpr struct {
+    const char* name;
+    bool top;
+} kBandControls[] = {{"TopBar", true}, {"CountDownUI", true}, {"Restart", true},
+                     {"Pause", true},  {"Boosters", false},   {"Hint", false}};
+
+struct HudNoticeTest : ::testing::TestWithParam<ScreenSize> {
+    void SetUp() override {
+        sg::Log::SetConsoleEnabled(false);
+        SessionOptions options;
+        options.screenWidth = GetParam().width;
+        options.screenHeight = GetParam().height;
+        // Level 15, a hard level past the one that brings the locked hearts, reloaded after a
+        // lost heart: all three of its opening notices show at once.
+        options.recordFields = {{"tutorial", "false"},
+                                {"mapLevel", "14"},
+                                {"IsHardLevel", "true"},
+                                {"isActiveNotiDerHeart", "true"}};
+        session = std::make_unique<GameSession>(options);
+        ASSERT_TRUE(session->BootToLevel());
+        session->Frame();  // the camera rig has followed the board
+        items = sg::LayOutInterface(
+            {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)});
+        board = BoardOnScreen();
+    }
+    void TearDown() override {
+        session.reset();
+        sg::Log::SetConsoleEnabled(true);
+    }
+
+    std::unique_ptr<GameSession> session;
+    std::vector<sg::UiItem> items;
+    sg::Rect board;
+};
+
+std::string ScreenName(const ::testing::TestParamInfo<ScreenSize>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+}  // namespace
+
+TEST_P(HudNoticeTest, TheBoardIsFramedInTheBandTheHudLeavesFree) {
+    const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
+                          static_cast<float>(GetParam().height)};
+    EXPECT_TRUE(Inside(board, screen));
+    float bandLow = 0, bandHigh = screen.height;
+    for (const auto& entry : kBandControls) {
+        SCOPED_TRACE(entry.name);
+        const sg::UiItem* control = Named(items, entry.name, "Holder");
+        ASSERT_TRUE(control);
+        const sg::Rect extent = Extent(items, *control);
+        EXPECT_FALSE(Overlap(extent, board));
+        if (entry.top)
+            bandHigh = std::min(bandHigh, extent.y);
+        else
+            bandLow = std::max(bandLow, extent.y + extent.height);
+    }
+    // Centred in the band, give or take a pixel, and filling it one way or the other.
+    EXPECT_NEAR(Centre(board).y, (bandLow + bandHigh) / 2, 1.0f);
+    EXPECT_NEAR(Centre(board).x, screen.width / 2, 1.0f);
+    EXPECT_GE(std::max(board.width / screen.width, board.height / (bandHigh - bandLow)), 0.8f);
+}
+
+TEST_P(HudNoticeTest, TheOpeningNoticesStayClearOfTheBoardAndOfEachOther) {
+    const struct {
+        const char* notice;
+        std::vector<const char*> texts;
+    } notices[] = {{"HeartUnlock", {"Text"}},
+                   {"HardLevel", {"Title", "Description"}},
+                   {"HeartLost", {"Title", "Description"}}};
+    const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
+                          static_cast<float>(GetParam().height)};
+    cairo_surface_t* measuring = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(measuring);
+    std::vector<sg::Rect> placed;
+    for (const auto& entry : notices) {
+        SCOPED_TRACE(entry.notice);
+        const sg::UiItem* notice = Named(items, entry.notice, "Holder");
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(Inside(notice->rect, screen));
+        EXPECT_FALSE(Overlap(notice->rect, board));
+        for (const sg::Rect& other : placed)
+            EXPECT_FALSE(Overlap(notice->rect, other));
+        placed.push_back(notice->rect);
+        // Its words wrap within each text's box, inside the notice, at a size one can read.
+        for (const char* name : entry.texts) {
+            SCOPED_TRACE(name);
+            const sg::UiItem* text = Named(items, name, entry.notice);
+            ASSERT_TRUE(text);
+            EXPECT_TRUE(Inside(text->rect, notice->rect));
+            const auto* widget = text->node->GetComponent<sg::Text>();
+            ASSERT_TRUE(widget);
+            const TextStyle style = TextStyle::Of(*widget);
+            EXPECT_LE(WrappedTextHeight(cr, style, text->rect, text->scale), text->rect.height);
+            EXPECT_GE(style.fontSize * text->scale, 12);
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(measuring);
+
+    // The hearts the unlock notice speaks of stay in sight beside it.
+    const sg::UiItem* hearts = Named(items, "Hearts", "TopBar");
+    ASSERT_TRUE(hearts);
+    EXPECT_FALSE(Overlap(Named(items, "HeartUnlock", "Holder")->rect, hearts->rect));
+}
+
+TEST_P(HudNoticeTest, EveryControlTakesItsTapsWhileTheNoticesShow) {
+    for (const char* name : {"Hammer", "Freeze", "AddHearts"}) {
+        SCOPED_TRACE(name);
+        const sg::UiItem* control = Named(items, name, "Boosters");
+        ASSERT_TRUE(control);
+        const sg::UiItem* hit = sg::HitTest(items, Centre(control->rect));
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->node, control->node);
+    }
+    for (const char* name : {"Hint", "Restart", "Pause", "HeartLost"}) {
+        SCOPED_TRACE(name);
+        const sg::UiItem* control = Named(items, name, "Holder");
+        ASSERT_TRUE(control);
+        const sg::UiItem* hit = sg::HitTest(items, Centre(control->rect));
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->node, control->node);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudNoticeTest, ::testing::ValuesIn(kScreens), ScreenName);
