@@ -110,14 +110,21 @@ const SwipeOutcome& SwipeResolver::Run(Direction direction) {
 void SwipeResolver::From(const ModelPosition& from) {
     for (const Mover& mover : movers_)
         if (mover.onBoard) occupant_[static_cast<size_t>(mover.piece.cell)] = kFree;
+    // Only the swiped blocks and the pieces the last swipe set going differ from a piece at
+    // rest; every other mover is as new but for its piece.
+    for (const std::uint32_t i : involved_)
+        movers_[i] = Mover{};
+    for (const std::uint32_t i : playerIds_)
+        movers_[i] = Mover{};
     from_ = from.pieces;
     movers_.resize(from_.size());
     players_ = blocks_ = 0;
     playerIds_.clear();
     for (size_t i = 0; i < movers_.size(); ++i) {
         const ModelPiece& piece = from_[i];
-        movers_[i] = Mover{};
-        movers_[i].piece = piece;
+        Mover& mover = movers_[i];
+        mover.onBoard = true;
+        mover.piece = piece;
         Place(i, piece.cell);
         if (piece.kind == PieceKind::Block) ++blocks_;
         if (piece.kind == PieceKind::Player) {
@@ -159,9 +166,11 @@ void SwipeResolver::Begin() {
     for (const std::uint32_t i : involved_)
         if (from_[i].kind != PieceKind::Player) restore(i);
     involved_.clear();
-    const auto locks = static_cast<size_t>(m_.lockDoors_);
-    probed_.assign(locks, 0);
-    changed_.assign(locks, 0);
+    if (m_.lockDoors_ > 0) {
+        const auto locks = static_cast<size_t>(m_.lockDoors_);
+        probed_.assign(locks, 0);
+        changed_.assign(locks, 0);
+    }
     startAttempts_.clear();
     blocksLeft_ = blocks_;
     pushes_ = turns_ = step_ = 0;
@@ -204,7 +213,10 @@ void SwipeResolver::Involve(size_t i) {
     if (movers_[i].involved) return;
     movers_[i].involved = true;
     const auto index = static_cast<std::uint32_t>(i);
-    involved_.insert(std::upper_bound(involved_.begin(), involved_.end(), index), index);
+    if (involved_.empty() || involved_.back() < index)
+        involved_.push_back(index);
+    else
+        involved_.insert(std::upper_bound(involved_.begin(), involved_.end(), index), index);
 }
 
 // What is where --------------------------------------------------------------------------
