@@ -16,7 +16,16 @@ namespace {
 
 constexpr std::uint32_t kNoParent = (std::uint32_t{1} << 30) - 1;
 constexpr int kIdShift = 16;  // ids are below 65,536: a sort value is the rank, then the id
+constexpr std::uint64_t kIdMask = (std::uint64_t{1} << kIdShift) - 1;
 constexpr std::size_t kSlack = 8;
+
+/// A piece's sort value: its rank (kind, cell, recorded sand), then its id.
+std::uint64_t ValueOf(const ModelPiece& p, int kindShift, int cellShift) {
+    const std::uint64_t kind = static_cast<std::uint64_t>(p.kind) * 2 + (p.colourless ? 1 : 0);
+    const std::uint64_t rank = kind << kindShift | static_cast<std::uint64_t>(p.cell) << cellShift |
+                               static_cast<std::uint64_t>(p.lastSand + 1);
+    return rank << kIdShift | p.id;
+}
 
 /// Sorts by insertion the few pieces of a usual board, mostly in order already.
 template <class It, class Less>
@@ -56,10 +65,6 @@ class BitWriter {
     }
 
     void Flush() const { std::memcpy(out_, &word_, sizeof word_); }
-    /// Writes what is left without touching `end` or anything after it.
-    void FlushBefore(const std::uint8_t* end) const {
-        std::memcpy(out_, &word_, std::min(sizeof word_, static_cast<std::size_t>(end - out_)));
-    }
 
   private:
     std::uint8_t* out_;
@@ -96,6 +101,7 @@ PositionStore::PositionStore(const BoardModel& model, const ModelPosition& from,
     idBits_ = BitsFor(mostId);
     countBits_ = BitsFor(from.pieces.size());
     const std::size_t pieces = from.pieces.size();
+    pieces_ = pieces;
     keyBytes_ =
         (static_cast<std::size_t>(countBits_) + pieces * static_cast<std::size_t>(rankBits_) + 7) /
         8;
@@ -109,91 +115,105 @@ PositionStore::PositionStore(const BoardModel& model, const ModelPosition& from,
     links_.reserve(capacity_);
     staged_.resize(kStagingAreas * (stride_ + kSlack));
     lastAt_.assign(static_cast<std::size_t>(mostId) + 1, -1);
+    movedAt_.reserve(pieces + 1);
+    movedTo_.reserve(pieces + 1);
 }
 
 bool PositionStore::Add(const ModelPosition& position, std::size_t parent, Direction swipe) {
-    if (!Sort(position, nullptr)) sorted_ = last_;  // the one last unpacked, in order already
-    Pack(0);
+    Sort(0, position);  // the one last unpacked is packed again, and found
+    PackKey(0);
     return AddStaged(0, parent, swipe);
 }
 
 bool PositionStore::Stage(std::size_t area, const ModelPosition& position) {
-    if (!Sort(position, nullptr)) return false;
-    Pack(area);
+    if (!Sort(area, position)) return false;
+    PackKey(area);
     return true;
 }
 
 bool PositionStore::Stage(std::size_t area, const ModelPosition& position,
                           std::span<const std::uint32_t> touched) {
-    if (!Sort(position, &touched)) return false;
-    Pack(area);
+    const std::size_t count = last_.size();
+    if (position.pieces.size() != count) return Stage(area, position);
+    movedAt_.clear();
+    movedTo_.clear();
+    for (const std::uint32_t i : touched) {
+        const ModelPiece& piece = position.pieces[i];
+        const std::int32_t found = piece.id < lastAt_.size() ? lastAt_[piece.id] : -1;
+        if (found < 0) return Stage(area, position);
+        const auto at = static_cast<std::uint32_t>(found);
+        const std::uint64_t value = ValueOf(piece, kindShift_, cellShift_);
+        if (last_[at] == value || std::find(movedAt_.begin(), movedAt_.end(), at) != movedAt_.end())
+            continue;
+        movedAt_.push_back(at);
+        movedTo_.push_back(value);
+    }
+    if (movedAt_.empty()) return false;
+    // The pieces that stayed keep their order: one moved piece slides to its place among
+    // them, several are sorted in.
+    std::vector<std::uint64_t>& sorted = sorted_[area];
+    sorted.assign(last_.begin(), last_.end());
+    std::uint64_t* values = sorted.data();
+    if (movedAt_.size() == 1) {
+        const std::uint64_t value = movedTo_.front();
+        std::size_t at = movedAt_.front();
+        for (; at + 1 < count && values[at + 1] < value; ++at)
+            values[at] = values[at + 1];
+        for (; at > 0 && values[at - 1] > value; --at)
+            values[at] = values[at - 1];
+        values[at] = value;
+    } else {
+        for (std::size_t k = 0; k < movedAt_.size(); ++k)
+            values[movedAt_[k]] = movedTo_[k];
+        SortFew(sorted.begin(), sorted.end(), std::less<>());
+    }
+    PackKey(area);
     return true;
 }
 
-bool PositionStore::Sort(const ModelPosition& position,
-                         const std::span<const std::uint32_t>* touched) {
-    auto valueOf = [this](const ModelPiece& p) {
-        const std::uint64_t kind = static_cast<std::uint64_t>(p.kind) * 2 + (p.colourless ? 1 : 0);
-        const std::uint64_t rank = kind << kindShift_ |
-                                   static_cast<std::uint64_t>(p.cell) << cellShift_ |
-                                   static_cast<std::uint64_t>(p.lastSand + 1);
-        return rank << kIdShift | p.id;
-    };
+bool PositionStore::Sort(std::size_t area, const ModelPosition& position) {
     const std::size_t count = position.pieces.size();
-    // The same pieces as the position last unpacked: each takes its place in that one's
-    // order, and the few that moved are sorted into place.
-    if (count == last_.size() && count > 0) {
-        sorted_ = last_;
-        bool moved = false, same = true;
-        auto patch = [&](const ModelPiece& p) {
-            const std::int32_t at = p.id < lastAt_.size() ? lastAt_[p.id] : -1;
-            if (at < 0) {
-                same = false;
-                return;
-            }
-            const std::uint64_t value = valueOf(p);
-            moved = moved || sorted_[static_cast<std::size_t>(at)] != value;
-            sorted_[static_cast<std::size_t>(at)] = value;
-        };
-        if (touched) {
-            for (const std::uint32_t i : *touched)
-                patch(position.pieces[i]);
-        } else {
-            for (const ModelPiece& p : position.pieces)
-                patch(p);
-        }
-        if (same) {
-            if (!moved) return false;
-            SortFew(sorted_.begin(), sorted_.end(), std::less<>());
-            return true;
-        }
-    }
-    sorted_.resize(count);
+    std::vector<std::uint64_t>& sorted = sorted_[area];
+    sorted.resize(count);
     for (std::size_t k = 0; k < count; ++k)
-        sorted_[k] = valueOf(position.pieces[k]);
-    SortFew(sorted_.begin(), sorted_.end(), std::less<>());
-    return true;
+        sorted[k] = ValueOf(position.pieces[k], kindShift_, cellShift_);
+    SortFew(sorted.begin(), sorted.end(), std::less<>());
+    return sorted != last_;
 }
 
-void PositionStore::Pack(std::size_t area) {
+void PositionStore::PackKey(std::size_t area) {
     std::uint8_t* record = Staged(area);
+    const std::vector<std::uint64_t>& sorted = sorted_[area];
+    // Read once: the writes through bytes below could otherwise change them, to the compiler.
+    const int rankBits = rankBits_;
+    const std::uint64_t* value = sorted.data();
+    const std::uint64_t* end = value + sorted.size();
     // A position with fewer pieces leaves the rest of the key zero.
-    std::memset(record, 0, stride_ + kSlack);
+    if (sorted.size() < pieces_) std::memset(record, 0, stride_ + kSlack);
     BitWriter key(record);
-    BitWriter ids(record + keyBytes_);
-    key.Put(sorted_.size(), countBits_);
-    for (const std::uint64_t value : sorted_) {
-        key.Put(value >> kIdShift, rankBits_);
-        ids.Put(value & ((std::uint64_t{1} << kIdShift) - 1), idBits_);
-    }
-    ids.Flush();
-    key.FlushBefore(record + keyBytes_);
+    key.Put(sorted.size(), countBits_);
+    for (; value != end; ++value)
+        key.Put(*value >> kIdShift, rankBits);
+    // A whole word: what it writes past the key is the ids' place, written when the position
+    // is added.
+    key.Flush();
     hashes_[area] = Hash(record);
     __builtin_prefetch(&slots_[hashes_[area] & (slots_.size() - 1)]);
 }
 
+void PositionStore::PackIds(std::size_t area) {
+    const std::vector<std::uint64_t>& sorted = sorted_[area];
+    const int idBits = idBits_;
+    const std::uint64_t* value = sorted.data();
+    const std::uint64_t* end = value + sorted.size();
+    BitWriter ids(Staged(area) + keyBytes_);
+    for (; value != end; ++value)
+        ids.Put(*value & kIdMask, idBits);
+    ids.Flush();
+}
+
 bool PositionStore::AddStaged(std::size_t area, std::size_t parent, Direction swipe) {
-    const std::uint8_t* record = Staged(area);
+    std::uint8_t* record = Staged(area);
     const std::size_t mask = slots_.size() - 1;
     const std::uint64_t hash = hashes_[area];
     const std::uint32_t check = Check(hash);
@@ -204,6 +224,7 @@ bool PositionStore::AddStaged(std::size_t area, std::size_t parent, Direction sw
             SameKey(records_.data() + ((slots_[slot] & indexMask) - 1) * stride_, record))
             return false;
     slots_[slot] = static_cast<std::uint32_t>(links_.size() + 1) | check;
+    PackIds(area);
     const std::uint32_t from = links_.empty() ? kNoParent : static_cast<std::uint32_t>(parent);
     links_.push_back(from << 2 | static_cast<std::uint32_t>(swipe));
     // The slack after the last record moves on with it.
@@ -219,35 +240,41 @@ std::uint8_t* PositionStore::Staged(std::size_t area) {
 
 void PositionStore::Unpack(std::size_t index, ModelPosition& out) {
     const std::uint8_t* record = records_.data() + index * stride_;
-    const auto count = static_cast<std::size_t>(Get(record, 0, countBits_));
+    const int rankBits = rankBits_, idBits = idBits_;
+    const int kindShift = kindShift_, cellShift = cellShift_;
+    std::int32_t* lastAt = lastAt_.data();
+    const std::size_t ids = lastAt_.size();
     for (const std::uint64_t value : last_)
-        lastAt_[value & ((std::uint64_t{1} << kIdShift) - 1)] = -1;
+        lastAt[value & kIdMask] = -1;
+    const auto count = static_cast<std::size_t>(Get(record, 0, countBits_));
     last_.resize(count);
+    std::uint64_t* last = last_.data();
+    std::size_t rankAt = static_cast<std::size_t>(countBits_), idAt = keyBytes_ * 8;
     for (std::size_t k = 0; k < count; ++k) {
-        const std::uint64_t rank = Get(
-            record, static_cast<std::size_t>(countBits_) + k * static_cast<std::size_t>(rankBits_),
-            rankBits_);
-        const std::uint64_t id =
-            Get(record, keyBytes_ * 8 + k * static_cast<std::size_t>(idBits_), idBits_);
-        last_[k] = rank << kIdShift | id;
-        lastAt_[id] = static_cast<std::int32_t>(k);
+        const std::uint64_t rank = Get(record, rankAt, rankBits);
+        const std::uint64_t id = Get(record, idAt, idBits);
+        rankAt += static_cast<std::size_t>(rankBits);
+        idAt += static_cast<std::size_t>(idBits);
+        last[k] = rank << kIdShift | id;
+        lastAt[id] = static_cast<std::int32_t>(k);
     }
     // Ids are few and distinct: taken in turn they give the update order without a sort.
-    const std::uint64_t cellMask = (std::uint64_t{1} << (kindShift_ - cellShift_)) - 1;
-    const std::uint64_t sandMask = (std::uint64_t{1} << cellShift_) - 1;
+    const std::uint64_t cellMask = (std::uint64_t{1} << (kindShift - cellShift)) - 1;
+    const std::uint64_t sandMask = (std::uint64_t{1} << cellShift) - 1;
     out.pieces.resize(count);
-    std::size_t placed = 0;
-    for (std::size_t id = 0; id < lastAt_.size() && placed < count; ++id) {
-        const std::int32_t at = lastAt_[id];
+    ModelPiece* piece = out.pieces.data();
+    const ModelPiece* end = piece + count;
+    for (std::size_t id = 0; id < ids && piece != end; ++id) {
+        const std::int32_t at = lastAt[id];
         if (at < 0) continue;
-        const std::uint64_t rank = last_[static_cast<std::size_t>(at)] >> kIdShift;
-        const std::uint64_t kind = rank >> kindShift_;
-        ModelPiece& piece = out.pieces[placed++];
-        piece.kind = static_cast<PieceKind>(kind / 2);
-        piece.colourless = (kind & 1) != 0;
-        piece.cell = static_cast<std::int32_t>(rank >> cellShift_ & cellMask);
-        piece.lastSand = static_cast<std::int32_t>(rank & sandMask) - 1;
-        piece.id = static_cast<std::uint16_t>(id);
+        const std::uint64_t rank = last[static_cast<std::size_t>(at)] >> kIdShift;
+        const std::uint64_t kind = rank >> kindShift;
+        piece->kind = static_cast<PieceKind>(kind / 2);
+        piece->colourless = (kind & 1) != 0;
+        piece->cell = static_cast<std::int32_t>(rank >> cellShift & cellMask);
+        piece->lastSand = static_cast<std::int32_t>(rank & sandMask) - 1;
+        piece->id = static_cast<std::uint16_t>(id);
+        ++piece;
     }
 }
 
@@ -266,16 +293,10 @@ std::uint64_t PositionStore::Hash(const std::uint8_t* record) const {
         hash ^= hash >> 32;
     };
     std::size_t at = 0;
-    for (; at + 8 <= keyBytes_; at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, record + at, sizeof word);
-        mix(word);
-    }
-    if (at < keyBytes_) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, record + at, keyBytes_ - at);
-        mix(word);
-    }
+    for (; at + 8 <= keyBytes_; at += 8)
+        mix(Word(record + at));
+    // Whatever follows the key (ids, or slack) is masked off.
+    if (at < keyBytes_) mix(Word(record + at) & tailMask_);
     hash ^= hash >> 29;
     hash *= 0xc4ceb9fe1a85ec53ull;
     return hash ^ hash >> 32;

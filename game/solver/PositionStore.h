@@ -55,11 +55,13 @@ class PositionStore {
     std::vector<Direction> PathTo(std::size_t index) const;
 
   private:
-    /// Puts the pieces of `position` in rank order into `sorted_`; false, leaving it as it
-    /// was, when the position is the one last unpacked. `touched`: as for `Stage`, or null.
-    bool Sort(const ModelPosition& position, const std::span<const std::uint32_t>* touched);
-    /// Packs `sorted_` into staging area `area` and hashes it.
-    void Pack(std::size_t area);
+    /// Puts the pieces of `position` in rank order into `sorted_[area]`; false when the
+    /// position is the one last unpacked.
+    bool Sort(std::size_t area, const ModelPosition& position);
+    /// Packs the key of `sorted_[area]` into staging area `area` and hashes it.
+    void PackKey(std::size_t area);
+    /// Packs the ids of `sorted_[area]` after the key: only a position that is new needs them.
+    void PackIds(std::size_t area);
     std::uint64_t Hash(const std::uint8_t* record) const;
     std::uint8_t* Staged(std::size_t area);
     /// The bits of `hash` a slot keeps above the index, to pass over most other positions
@@ -70,6 +72,7 @@ class PositionStore {
 
     int kindShift_ = 0, cellShift_ = 0;  ///< where a piece's kind and cell sit in its rank
     int rankBits_ = 0, idBits_ = 0, countBits_ = 0;
+    std::size_t pieces_ = 0;    ///< pieces of the first position: the most any can have
     std::size_t keyBytes_ = 0;  ///< the part of a record that tells positions apart
     std::size_t stride_ = 0;    ///< a whole record: the key, then the pieces' ids
     std::size_t capacity_ = 0;
@@ -79,10 +82,14 @@ class PositionStore {
         records_;                       ///< `stride_` bytes a position, plus slack to read by words
     std::vector<std::uint32_t> links_;  ///< each position's parent times four plus its swipe
     std::vector<std::uint32_t> slots_;  ///< index plus one and `Check`, 0 when free
-    std::vector<std::uint64_t> sorted_;  ///< the position being added: rank and id of each piece
-    std::vector<std::uint64_t> last_;    ///< the position last unpacked, as in its record
-    std::vector<std::int32_t> lastAt_;   ///< for each id, its place in `last_`, -1 for none
-    std::vector<std::uint8_t> staged_;   ///< positions being added, packed, with slack
+    /// The positions being added: rank and id of each piece, in rank order.
+    std::array<std::vector<std::uint64_t>, kStagingAreas> sorted_;
+    std::vector<std::uint64_t> last_;   ///< the position last unpacked, as in its record
+    std::vector<std::int32_t> lastAt_;  ///< for each id, its place in `last_`, -1 for none
+    /// The pieces a staged swipe moved: their places in `last_`, and their new values.
+    std::vector<std::uint32_t> movedAt_;
+    std::vector<std::uint64_t> movedTo_;
+    std::vector<std::uint8_t> staged_;  ///< positions being added, packed, with slack
     std::array<std::uint64_t, kStagingAreas> hashes_{};  ///< their hashes
 };
 

@@ -110,21 +110,32 @@ const SwipeOutcome& SwipeResolver::Run(Direction direction) {
 void SwipeResolver::From(const ModelPosition& from) {
     for (const Mover& mover : movers_)
         if (mover.onBoard) occupant_[static_cast<size_t>(mover.piece.cell)] = kFree;
+    // Only the swiped blocks and the pieces the last swipe set going differ from a piece at
+    // rest; every other mover is as new but for its piece.
+    for (const std::uint32_t i : involved_)
+        movers_[i] = Mover{};
+    for (const std::uint32_t i : playerIds_)
+        movers_[i] = Mover{};
     from_ = from.pieces;
     movers_.resize(from_.size());
-    players_ = blocks_ = 0;
     playerIds_.clear();
-    for (size_t i = 0; i < movers_.size(); ++i) {
-        const ModelPiece& piece = from_[i];
-        movers_[i] = Mover{};
-        movers_[i].piece = piece;
+    // Held in locals: a store of a piece's kind could, to the compiler, change any member.
+    Mover* movers = movers_.data();
+    const ModelPiece* pieces = from_.data();
+    int players = 0, blocks = 0;
+    for (size_t i = 0; i < from_.size(); ++i) {
+        const ModelPiece& piece = pieces[i];
+        movers[i].onBoard = true;
+        movers[i].piece = piece;
         Place(i, piece.cell);
-        if (piece.kind == PieceKind::Block) ++blocks_;
+        blocks += piece.kind == PieceKind::Block;
         if (piece.kind == PieceKind::Player) {
-            ++players_;
+            ++players;
             playerIds_.push_back(static_cast<std::uint32_t>(i));
         }
     }
+    players_ = players;
+    blocks_ = blocks;
     fresh_ = true;
     const auto locks = static_cast<size_t>(m_.lockDoors_);
     open_.assign(locks, 0);
@@ -159,9 +170,11 @@ void SwipeResolver::Begin() {
     for (const std::uint32_t i : involved_)
         if (from_[i].kind != PieceKind::Player) restore(i);
     involved_.clear();
-    const auto locks = static_cast<size_t>(m_.lockDoors_);
-    probed_.assign(locks, 0);
-    changed_.assign(locks, 0);
+    if (m_.lockDoors_ > 0) {
+        const auto locks = static_cast<size_t>(m_.lockDoors_);
+        probed_.assign(locks, 0);
+        changed_.assign(locks, 0);
+    }
     startAttempts_.clear();
     blocksLeft_ = blocks_;
     pushes_ = turns_ = step_ = 0;
@@ -204,7 +217,10 @@ void SwipeResolver::Involve(size_t i) {
     if (movers_[i].involved) return;
     movers_[i].involved = true;
     const auto index = static_cast<std::uint32_t>(i);
-    involved_.insert(std::upper_bound(involved_.begin(), involved_.end(), index), index);
+    if (involved_.empty() || involved_.back() < index)
+        involved_.push_back(index);
+    else
+        involved_.insert(std::upper_bound(involved_.begin(), involved_.end(), index), index);
 }
 
 // What is where --------------------------------------------------------------------------
@@ -549,10 +565,14 @@ void SwipeResolver::MoveCrate(size_t i) {
 /// The moves begun in this step end; blocks that went through a door are gone; crates pushed
 /// in an earlier step move.
 void SwipeResolver::EndStep() {
+    // No piece joins in here: the list and the movers stay where they are.
+    const std::uint32_t* involved = involved_.data();
+    const size_t count = involved_.size();
+    Mover* movers = movers_.data();
     bool anyMoved = false;
-    for (size_t at = 0; at < involved_.size(); ++at) {
-        const std::uint32_t i = involved_[at];
-        Mover& mover = movers_[i];
+    for (size_t at = 0; at < count; ++at) {
+        const std::uint32_t i = involved[at];
+        Mover& mover = movers[i];
         mover.movedLastStep = mover.moveTo >= 0;
         anyMoved = anyMoved || mover.movedLastStep;
         if (!mover.onBoard) continue;
@@ -574,9 +594,9 @@ void SwipeResolver::EndStep() {
         over_ = true;
         return;
     }
-    for (size_t at = 0; at < involved_.size(); ++at) {
-        const std::uint32_t i = involved_[at];
-        const Mover& mover = movers_[i];
+    for (size_t at = 0; at < count; ++at) {
+        const std::uint32_t i = involved[at];
+        const Mover& mover = movers[i];
         if (!mover.onBoard || mover.crateStep < 0 || mover.crateStep >= step_) continue;
         if (anyMoved) {
             Race("a crate moves while another piece slides");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/board/LevelFile.h"
 #include "game/solver/BoardModel.h"
@@ -80,6 +81,39 @@ TEST_F(PositionStoreTest, StagedFromTheLastUnpackedAsIfPackedWhole) {
             EXPECT_EQ(back.pieces[i].cell, position->pieces[i].cell);
             EXPECT_EQ(back.pieces[i].lastSand, position->pieces[i].lastSand);
         }
+    }
+}
+
+TEST_F(PositionStoreTest, StagedFromTheMovedPiecesAloneAsIfPackedWhole) {
+    ASSERT_TRUE(store_.Add(model_.Start(), 0, Direction::Right));
+    ModelPosition current;
+    store_.Unpack(0, current);
+    // A block passes the others in rank order, another records sand; the places given may
+    // repeat and may name a piece that did not move.
+    ModelPosition moved = current;
+    moved.pieces[0].cell = 3 * 7 + 5;
+    moved.pieces[2].lastSand = 0;
+    const std::vector<std::uint32_t> touched = {3, 0, 2, 0};
+    EXPECT_FALSE(store_.Stage(0, current, touched));
+    ASSERT_TRUE(store_.Stage(1, moved, touched));
+    EXPECT_TRUE(store_.AddStaged(1, 0, Direction::Up));
+    // Packed whole, from the start or from itself, it is found; the two red blocks trading
+    // places, staged from the moved pieces, is the start again.
+    EXPECT_FALSE(store_.Add(moved, 0, Direction::Down));
+    store_.Unpack(1, current);
+    EXPECT_FALSE(store_.Add(moved, 0, Direction::Down));
+    store_.Unpack(0, current);
+    ModelPosition swapped = current;
+    std::swap(swapped.pieces[0].cell, swapped.pieces[1].cell);
+    ASSERT_TRUE(store_.Stage(2, swapped, std::vector<std::uint32_t>{0, 1}));
+    EXPECT_FALSE(store_.AddStaged(2, 0, Direction::Left));
+    ModelPosition back;
+    store_.Unpack(1, back);
+    ASSERT_EQ(back.pieces.size(), moved.pieces.size());
+    for (size_t i = 0; i < back.pieces.size(); ++i) {
+        EXPECT_EQ(back.pieces[i].id, moved.pieces[i].id);
+        EXPECT_EQ(back.pieces[i].cell, moved.pieces[i].cell);
+        EXPECT_EQ(back.pieces[i].lastSand, moved.pieces[i].lastSand);
     }
 }
 
