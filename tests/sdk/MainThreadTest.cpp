@@ -43,16 +43,34 @@ TEST_F(MainThreadTest, PostAfterFramesRunsAtThatManyHandOffs) {
     EXPECT_EQ(ran, (std::vector<int>{3}));
 }
 
-TEST_F(MainThreadTest, BackgroundResultsRunOnTheMainThreadAtTheNextFrameOfAVirtualClock) {
+TEST_F(MainThreadTest, BackgroundWorkOfAVirtualClockIsDoneAtOnceAndHandedOffAtTheFrame) {
     const std::thread::id main = std::this_thread::get_id();
     std::thread::id worker, delivered;
     MainThread::EnsurePumped();
     MainThread::RunInBackground([&] {
         worker = std::this_thread::get_id();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // slower than a frame
         return std::function<void()>([&] { delivered = std::this_thread::get_id(); });
     });
+    EXPECT_EQ(worker, main);  // the frame would wait for it: no thread is started
+    EXPECT_EQ(delivered, std::thread::id());
     Frames(1);
+    EXPECT_EQ(delivered, main);
+}
+
+TEST_F(MainThreadTest, BackgroundWorkOfARealClockRunsOnAnotherThread) {
+    engine.reset();
+    engine.emplace(sg::WallClock::Real());
+    const std::thread::id main = std::this_thread::get_id();
+    std::thread::id worker, delivered;
+    MainThread::EnsurePumped();
+    MainThread::RunInBackground([&] {
+        worker = std::this_thread::get_id();
+        return std::function<void()>([&] { delivered = std::this_thread::get_id(); });
+    });
+    for (int i = 0; i < 500 && delivered == std::thread::id(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Frames(1);
+    }
     EXPECT_NE(worker, main);
     EXPECT_EQ(delivered, main);
 }
