@@ -10,6 +10,16 @@ using sdk::MainThread;
 namespace {
 struct MainThreadTest : sdktest::SdkFixture {
     std::vector<int> ran;
+    const std::thread::id main = std::this_thread::get_id();
+    std::thread::id worker, delivered;  // where the work ran, and where its result was handed
+
+    void AskForWork() {
+        MainThread::EnsurePumped();
+        MainThread::RunInBackground([this] {
+            worker = std::this_thread::get_id();
+            return std::function<void()>([this] { delivered = std::this_thread::get_id(); });
+        });
+    }
 };
 }  // namespace
 
@@ -44,13 +54,7 @@ TEST_F(MainThreadTest, PostAfterFramesRunsAtThatManyHandOffs) {
 }
 
 TEST_F(MainThreadTest, BackgroundWorkOfAVirtualClockIsDoneAtOnceAndHandedOffAtTheFrame) {
-    const std::thread::id main = std::this_thread::get_id();
-    std::thread::id worker, delivered;
-    MainThread::EnsurePumped();
-    MainThread::RunInBackground([&] {
-        worker = std::this_thread::get_id();
-        return std::function<void()>([&] { delivered = std::this_thread::get_id(); });
-    });
+    AskForWork();
     EXPECT_EQ(worker, main);  // the frame would wait for it: no thread is started
     EXPECT_EQ(delivered, std::thread::id());
     Frames(1);
@@ -60,13 +64,7 @@ TEST_F(MainThreadTest, BackgroundWorkOfAVirtualClockIsDoneAtOnceAndHandedOffAtTh
 TEST_F(MainThreadTest, BackgroundWorkOfARealClockRunsOnAnotherThread) {
     engine.reset();
     engine.emplace(sg::WallClock::Real());
-    const std::thread::id main = std::this_thread::get_id();
-    std::thread::id worker, delivered;
-    MainThread::EnsurePumped();
-    MainThread::RunInBackground([&] {
-        worker = std::this_thread::get_id();
-        return std::function<void()>([&] { delivered = std::this_thread::get_id(); });
-    });
+    AskForWork();
     for (int i = 0; i < 500 && delivered == std::thread::id(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         Frames(1);
