@@ -171,7 +171,7 @@ bool GameSession::Boot() {
                                  ", " + GameScenes::AdsTest + ")");
     engine_->LoadSceneNow(options_.scene);
     Frame();
-    return true;
+    return !engine_->activeScene().roots().empty();  // empty: its file could not be read
 }
 
 bool GameSession::BootToLevel(double maxSeconds) {

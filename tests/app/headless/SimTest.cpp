@@ -87,6 +87,20 @@ TEST_F(SimTest, AnUnknownRecordFieldIsAUsageError) {
     EXPECT_NE(out.out.find("no field \"noSuchField\""), std::string::npos) << out.out;
 }
 
+TEST(SimAdsTestSceneTest, ABrokenAdTestSceneStopsOnlyARunThatOpensIt) {
+    namespace fs = std::filesystem;
+    const fs::path assets =
+        fs::temp_directory_path() / ("slidegate-simtest-assets-" + std::to_string(getpid()));
+    fs::copy(SLIDEGATE_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
+    std::ofstream(assets / "Config/Scenes/AdsTest.json") << "{\"nodes\": [";
+    const std::string run = "sim --quiet --set tutorial=false --assets " + assets.string();
+    EXPECT_EQ(Slidegate(run).status, 0);
+    CliRun adTest = Slidegate(run + " --scene AdsTest");
+    EXPECT_EQ(adTest.status, 2) << adTest.out;
+    EXPECT_NE(adTest.out.find("Scene AdsTest cannot be read"), std::string::npos) << adTest.out;
+    fs::remove_all(assets);
+}
+
 TEST(SimRemoteConfigTest, TheRunnerFetchesFromTheServerItIsGiven) {
     sdktest::LoopbackServer server({200, R"({"aoa_active": false})"});
     CliRun out = Slidegate("sim --trace --remote-config " + server.Url(), false);
