@@ -37,8 +37,9 @@ class Builder {
         auto& members = object.get_ref<Json::object_t&>();
         members.reserve(done.members.size());
         for (auto& [key, value] : done.members) {
+            const std::string& name = key;
             auto same = std::find_if(members.begin(), members.end(),
-                                     [&key](const auto& member) { return member.first == key; });
+                                     [&name](const auto& member) { return member.first == name; });
             if (same != members.end())
                 same->second = std::move(value);
             else
