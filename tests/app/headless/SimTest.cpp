@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/headless/SimScript.h"
+#include "app/session/DataDir.h"
+#include "app/session/GameSession.h"
 #include "tests/app/RunSlidegate.h"
 #include "tests/sdk/LoopbackServer.h"
 
@@ -99,6 +101,19 @@ TEST(SimAdsTestSceneTest, ABrokenAdTestSceneStopsOnlyARunThatOpensIt) {
     EXPECT_EQ(adTest.status, 2) << adTest.out;
     EXPECT_NE(adTest.out.find("Scene AdsTest cannot be read"), std::string::npos) << adTest.out;
     fs::remove_all(assets);
+}
+
+TEST(TemporaryDataDirTest, ARunThatKeepsNothingWorksInAPrivateFolderInMemoryGoneAtTheEnd) {
+    namespace fs = std::filesystem;
+    fs::path dir;
+    {
+        slidegate::GameSession session(slidegate::SessionOptions{});
+        dir = session.dataDir();
+        EXPECT_EQ(fs::status(dir).permissions(), fs::perms::owner_all);
+        EXPECT_EQ(dir.parent_path(), fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
+        EXPECT_TRUE(fs::exists(slidegate::StoreFile(dir)));
+    }
+    EXPECT_FALSE(fs::exists(dir));
 }
 
 TEST(SimRemoteConfigTest, TheRunnerFetchesFromTheServerItIsGiven) {
