@@ -29,10 +29,11 @@ constexpr Goal kGoals[] = {
     {"BM_WindowStart", "median_ms", "window start to first frame, offscreen, median ms",
      "<= 50 ms p90"},
     {"BM_WindowStart", "p90_ms", "  90th percentile, ms", "<= 50 ms"},
-    {"BM_HeadlessStart", "", "headless start to first frame, in process", "<= 25 ms"},
     {"BM_SolveShippedLevel60", "positions/s", "solver, level 60", ">= 2 M positions/s"},
     {"BM_SolveGenerated16x16", "positions/s", "solver, 16x16 with 10 blocks", ">= 2 M positions/s"},
     {"BM_SolveGenerated32x32", "positions/s", "solver, 32x32 with 15 blocks", ">= 2 M positions/s"},
+    {"BM_HeadlessStart", "", "headless start, `sim` with a settle script, median", "<= 25 ms"},
+    {"BM_HeadlessStart", "cpu_ms", "  processor time of it, ms", "-"},
 };
 
 /// The console's report, with every run kept for the table at the end.

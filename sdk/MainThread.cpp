@@ -18,6 +18,15 @@ struct Posted {
     std::function<void()> action;
 };
 
+/// What a job hands back; a job that fails without a result has nothing to hand back.
+std::function<void()> Outcome(const std::function<std::function<void()>()>& job) {
+    try {
+        return job();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 struct State {
     std::mutex mutex;
     std::condition_variable changed;
@@ -51,12 +60,7 @@ struct State {
             auto job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
-            std::function<void()> result;
-            try {
-                result = job();
-            } catch (...) {
-                // A job that fails without a result has nothing to hand back.
-            }
+            std::function<void()> result = Outcome(job);
             lock.lock();
             if (stopping) return;  // nobody is waiting for it any more
             if (result) posted.push_back({1, std::move(result)});
@@ -85,6 +89,14 @@ void MainThread::PostAfterFrames(int frames, std::function<void()> action) {
 
 void MainThread::RunInBackground(std::function<std::function<void()>()> work) {
     State& s = S();
+    if (sg::Engine::HasCurrent() && sg::Clock::IsVirtual()) {
+        // The frame would wait for it anyway: done here, it needs no thread to be started and
+        // woken, and its result is handed off at the same frame.
+        std::function<void()> result = Outcome(work);
+        std::lock_guard lock(s.mutex);
+        if (result) s.posted.push_back({1, std::move(result)});
+        return;
+    }
     std::lock_guard lock(s.mutex);
     if (!s.worker.joinable()) s.worker = std::thread([&s] { s.Work(); });
     s.jobs.push_back(std::move(work));

@@ -2,8 +2,9 @@
 //
 // The SDK stand-ins never call game code from another thread. Blocking work (reading a URL)
 // runs on one background thread; what it produces is queued here and run by the engine's
-// frame, after the components' updates. In a run on a virtual clock the frame first waits for
-// the background work already asked for, so a result lands on the same frame in every run.
+// frame, after the components' updates. In a run on a virtual clock the work is done at once
+// where it is asked for, and the frame waits for any started before the engine ran, so a
+// result lands on the same frame in every run.
 #pragma once
 
 #include <functional>
@@ -18,8 +19,9 @@ class MainThread {
     static void Post(std::function<void()> action);
     /// Runs `action` at the `frames`-th hand-off from now (1 = the next one); main thread.
     static void PostAfterFrames(int frames, std::function<void()> action);
-    /// Runs `work` on the background thread; the action it returns is posted to the main
-    /// thread. `work` must not touch game or engine state.
+    /// Runs `work` on the background thread (at once, on this thread, under a virtual clock);
+    /// the action it returns is posted to the main thread. `work` must not touch game or
+    /// engine state.
     static void RunInBackground(std::function<std::function<void()>()> work);
     /// Runs every action that is due, in the order posted; actions posted meanwhile wait for
     /// the next call. The engine system below calls it once per frame.

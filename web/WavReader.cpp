@@ -16,9 +16,11 @@ std::uint32_t Little(const unsigned char* p, int bytes) {
     return value;
 }
 
-}  // namespace
-
-std::optional<WavSamples> ReadWav(const std::filesystem::path& file, std::string& error) {
+// Walks the file's chunks up to its samples, counting them in `frames`; they are read into
+// the result only when `read` is set.
+std::optional<WavSamples> ReadChunks(const std::filesystem::path& file, std::string& error,
+                                     bool read, std::size_t& frames) {
+    error.clear();
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = "cannot open " + file.string();
@@ -48,15 +50,32 @@ std::optional<WavSamples> ReadWav(const std::filesystem::path& file, std::string
             }
             haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0 && haveFormat) {
-            wav.samples.resize(size / 2);
-            for (std::size_t i = 0; i < wav.samples.size(); ++i)
-                wav.samples[i] = static_cast<std::int16_t>(Little(chunk + 8 + 2 * i, 2));
+            frames = size / 2 / static_cast<std::size_t>(wav.channels);
+            if (read) {
+                wav.samples.resize(size / 2);
+                for (std::size_t i = 0; i < wav.samples.size(); ++i)
+                    wav.samples[i] = static_cast<std::int16_t>(Little(chunk + 8 + 2 * i, 2));
+            }
             return wav;
         }
         at += 8 + size + (size & 1);
     }
     error = file.string() + " has no samples";
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<WavSamples> ReadWav(const std::filesystem::path& file, std::string& error) {
+    std::size_t frames = 0;
+    return ReadChunks(file, error, true, frames);
+}
+
+std::optional<WavShape> ReadWavShape(const std::filesystem::path& file, std::string& error) {
+    std::size_t frames = 0;
+    const auto wav = ReadChunks(file, error, false, frames);
+    if (!wav) return std::nullopt;
+    return WavShape{wav->channels, wav->sampleRate, frames};
 }
 
 }  // namespace sg

@@ -101,7 +101,7 @@ void SdlMixerBackend::ReleaseUnused() {
 
 sg::VoiceId SdlMixerBackend::Start(std::shared_ptr<const sg::AudioClip> clip,
                                    const sg::VoiceSettings& settings) {
-    if ((tried_ && !opened_) || !clip || clip->samples().empty()) return 0;
+    if ((tried_ && !opened_) || !clip || clip->frames() == 0) return 0;
     const sg::VoiceId voice = nextVoice_++;
     if (!opened_) {
         waiting_.push_back({voice, std::move(clip), settings});

@@ -35,8 +35,10 @@ class Runner {
 
     /// Installs the trace and log sinks; events are printed with --trace, one flushed line
     /// each so a killed run loses none, and kept only when the script counts them
-    /// (`keepEvents`), so a long run's memory stays flat.
+    /// (`keepEvents`), so a long run's memory stays flat. With neither, nothing listens and
+    /// the game builds no events at all.
     void Listen(bool keepEvents) {
+        if (!options_.trace && !keepEvents) return;
         sg::Trace::SetSink([this, keepEvents](std::string_view ev, const sg::Json& fields) {
             sg::Json event = {{"f", sg::Engine::HasCurrent() ? sg::Time::frameCount() : 0},
                               {"t", sg::Engine::HasCurrent() ? sg::Time::unscaledTime() : 0.0},

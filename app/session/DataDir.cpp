@@ -1,5 +1,8 @@
-// DataDir.cpp: the data folder: $XDG_DATA_HOME or ~/.local/share, made private (0700).
+// DataDir.cpp: the data folder: $XDG_DATA_HOME or ~/.local/share, made private (0700), and a
+// temporary one in memory.
 #include "app/session/DataDir.h"
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -29,6 +32,17 @@ void EnsureDataDir(const std::filesystem::path& dir) {
     if (ec)
         throw std::runtime_error("cannot restrict the data folder " + dir.string() + ": " +
                                  ec.message());
+}
+
+std::filesystem::path MakeTemporaryDataDir() {
+    // The folder goes at the end of the run. On a disk, each of its files made and removed
+    // waits on the disk's journal, which other programs' writes hold up on a busy machine.
+    std::error_code ec;
+    const bool memory =
+        std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK | X_OK) == 0;
+    std::string pattern = std::string(memory ? "/dev/shm" : "/tmp") + "/slidegate-run-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary data folder");
+    return pattern;
 }
 
 std::filesystem::path StoreFile(const std::filesystem::path& dataDir) {

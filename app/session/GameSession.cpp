@@ -63,9 +63,7 @@ GameSession::LogFile::~LogFile() {
 
 GameSession::GameSession(const SessionOptions& options) : options_(options) {
     if (options.dataDir.empty()) {
-        char pattern[] = "/tmp/slidegate-run-XXXXXX";
-        if (!mkdtemp(pattern)) throw std::runtime_error("cannot create a temporary data folder");
-        dataDir_ = pattern;
+        dataDir_ = MakeTemporaryDataDir();
         temporary_ = true;
     } else {
         dataDir_ = options.dataDir;
@@ -171,7 +169,7 @@ bool GameSession::Boot() {
                                  ", " + GameScenes::AdsTest + ")");
     engine_->LoadSceneNow(options_.scene);
     Frame();
-    return true;
+    return !engine_->activeScene().roots().empty();  // empty: its file could not be read
 }
 
 bool GameSession::BootToLevel(double maxSeconds) {

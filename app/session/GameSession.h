@@ -55,7 +55,8 @@ class GameSession {
     bool BootToLevel(double maxSeconds = 10);
     /// Boots the options' scene: the start scene up to the placed level, or another scene
     /// (such as the ad test scene) after one frame. Throws std::runtime_error naming the known
-    /// scenes for a scene that does not exist; returns false when the level could not be placed.
+    /// scenes for a scene that does not exist; returns false when the level could not be placed
+    /// or the scene could not be read.
     bool Boot();
     void Frame();
 

@@ -22,15 +22,25 @@ std::vector<fs::path>& Roots() {
     return roots;
 }
 
+// The header is read now, to refuse a bad file at once and to know the clip's length; the
+// samples wait until a sound device asks for them.
 std::shared_ptr<AudioClip> ReadClipFile(const fs::path& file, const std::string& assetPath) {
     std::string error;
-    std::optional<WavSamples> wav = ReadWav(file, error);
-    if (!wav) {
+    const std::optional<WavShape> shape = ReadWavShape(file, error);
+    if (!shape) {
         Log::Error("Bad audio file " + file.string() + ": " + error);
         return nullptr;
     }
-    return std::make_shared<AudioClip>(fs::path(assetPath).filename().string(), assetPath,
-                                       wav->channels, wav->sampleRate, std::move(wav->samples));
+    return std::make_shared<AudioClip>(
+        fs::path(assetPath).filename().string(), assetPath, shape->channels, shape->sampleRate,
+        shape->frames, [file] {
+            std::string why;
+            std::optional<WavSamples> wav = ReadWav(file, why);
+            if (wav) return std::move(wav->samples);
+            // Gone or broken since its header was read: it plays as silence of its length.
+            Log::Error("Bad audio file " + file.string() + ": " + why);
+            return Samples{};
+        });
 }
 
 }  // namespace

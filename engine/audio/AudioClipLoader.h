@@ -10,7 +10,8 @@
 
 namespace sg {
 
-/// Teaches Assets to read AudioClip from "<path>.wav"; the app calls it at start. A file that
+/// Teaches Assets to read AudioClip from "<path>.wav"; the app calls it at start. Only the header
+/// is read at load; the samples are read when a sound device first asks for them. A file that
 /// is not 16-bit PCM mono or stereo logs an error naming the file and loads as nullptr.
 void RegisterAudioClipLoader();
 

@@ -36,18 +36,27 @@ std::string Unplayable(const SF_INFO& info) {
     return {};
 }
 
+// Opens `file` for reading and checks it is a shape the game plays; null, and why in `error`,
+// when it is not.
+Sndfile OpenPlayable(const std::filesystem::path& file, SF_INFO& info, std::string& error) {
+    error.clear();
+    info = SF_INFO{};
+    Sndfile in(sf_open(file.c_str(), SFM_READ, &info));
+    if (!in) {
+        error = sf_strerror(nullptr);
+        return nullptr;
+    }
+    error = Unplayable(info);
+    if (!error.empty()) return nullptr;
+    return in;
+}
+
 }  // namespace
 
 std::optional<WavSamples> ReadWav(const std::filesystem::path& file, std::string& error) {
-    error.clear();
-    SF_INFO info{};
-    const Sndfile in(sf_open(file.c_str(), SFM_READ, &info));
-    if (!in) {
-        error = sf_strerror(nullptr);
-        return std::nullopt;
-    }
-    error = Unplayable(info);
-    if (!error.empty()) return std::nullopt;
+    SF_INFO info;
+    const Sndfile in = OpenPlayable(file, info, error);
+    if (!in) return std::nullopt;
     WavSamples wav{info.channels, info.samplerate, {}};
     // Sized without clearing: the read writes every sample, and a short read is refused.
     wav.samples.resize(static_cast<std::size_t>(info.frames) *
@@ -59,6 +68,12 @@ std::optional<WavSamples> ReadWav(const std::filesystem::path& file, std::string
         return std::nullopt;
     }
     return wav;
+}
+
+std::optional<WavShape> ReadWavShape(const std::filesystem::path& file, std::string& error) {
+    SF_INFO info;
+    if (!OpenPlayable(file, info, error)) return std::nullopt;
+    return WavShape{info.channels, info.samplerate, static_cast<std::size_t>(info.frames)};
 }
 
 bool WriteWav(const std::filesystem::path& file, const WavSamples& wav, std::string& error) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Layers.h"
+#include "engine/record/JsonParse.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/NodeCopy.h"
 #include "engine/scene/TemplateReader.h"
@@ -74,7 +75,7 @@ std::unique_ptr<NodeTemplate> NodeTemplate::FromFile(const std::string& file,
     }
     std::stringstream text;
     text << in.rdbuf();
-    Json json = Json::parse(text.str(), nullptr, false);
+    Json json = ParseJson(text.str());
     if (json.is_discarded()) {
         errors.push_back(file + ": invalid JSON");
         return nullptr;

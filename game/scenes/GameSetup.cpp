@@ -178,19 +178,34 @@ void RegisterComponents() {
     ComponentRegistry::Register<Manager>();
 }
 
-bool RegisterScene(const char* name, int buildIndex) {
+/// The scene's template from its file; null, with the error logged, when it cannot be read.
+std::shared_ptr<sg::NodeTemplate> ReadScene(const char* name) {
     const auto file = sg::Assets::ResolveFile(std::string("Config/Scenes/") + name, {"json"});
     std::vector<std::string> errors;
     std::shared_ptr<sg::NodeTemplate> scene =
         file ? sg::NodeTemplate::FromFile(file->string(), errors) : nullptr;
-    if (!scene) {
+    if (!scene)
         sg::Log::Error(std::string("Scene ") + name + " cannot be read" +
                        (errors.empty() ? "" : ": " + errors.front()));
-        return false;
-    }
+    return scene;
+}
+
+bool RegisterScene(const char* name, int buildIndex) {
+    std::shared_ptr<sg::NodeTemplate> scene = ReadScene(name);
+    if (!scene) return false;
     sg::Engine::Current().RegisterScene(name, buildIndex,
                                         [scene](sg::Scene& s) { scene->BuildInto(s); });
     return true;
+}
+
+/// A scene the game's own flow never opens is read when it is first loaded, not at every
+/// start. One that cannot be read loads empty, with the error logged each time.
+void RegisterSceneReadOnLoad(const char* name, int buildIndex) {
+    auto scene = std::make_shared<std::shared_ptr<sg::NodeTemplate>>();
+    sg::Engine::Current().RegisterScene(name, buildIndex, [name, scene](sg::Scene& s) {
+        if (!*scene) *scene = ReadScene(name);
+        if (*scene) (*scene)->BuildInto(s);
+    });
 }
 
 }  // namespace
@@ -205,8 +220,8 @@ bool SetUpGame() {
     sg::RegisterAudioClipLoader();
     LevelAsset::RegisterLoader();
     SDKSetup::RegisterLoader();
-    return RegisterScene(GameScenes::Start, 0) && RegisterScene(GameScenes::Game, 1) &&
-           RegisterScene(GameScenes::AdsTest, 2);
+    RegisterSceneReadOnLoad(GameScenes::AdsTest, 2);
+    return RegisterScene(GameScenes::Start, 0) && RegisterScene(GameScenes::Game, 1);
 }
 
 }  // namespace slidegate

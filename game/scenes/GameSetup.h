@@ -11,7 +11,8 @@ struct GameScenes {
     static constexpr const char* AdsTest = "AdsTest";
 };
 
-/// Registers everything; returns false (with the errors logged) when a scene file is bad.
+/// Registers everything; returns false (with the errors logged) when the file of a scene every
+/// start loads is bad. The ad test scene is read when it is first loaded.
 bool SetUpGame();
 
 }  // namespace slidegate

@@ -10,6 +10,16 @@ using sdk::MainThread;
 namespace {
 struct MainThreadTest : sdktest::SdkFixture {
     std::vector<int> ran;
+    const std::thread::id main = std::this_thread::get_id();
+    std::thread::id worker, delivered;  // where the work ran, and where its result was handed
+
+    void AskForWork() {
+        MainThread::EnsurePumped();
+        MainThread::RunInBackground([this] {
+            worker = std::this_thread::get_id();
+            return std::function<void()>([this] { delivered = std::this_thread::get_id(); });
+        });
+    }
 };
 }  // namespace
 
@@ -43,16 +53,22 @@ TEST_F(MainThreadTest, PostAfterFramesRunsAtThatManyHandOffs) {
     EXPECT_EQ(ran, (std::vector<int>{3}));
 }
 
-TEST_F(MainThreadTest, BackgroundResultsRunOnTheMainThreadAtTheNextFrameOfAVirtualClock) {
-    const std::thread::id main = std::this_thread::get_id();
-    std::thread::id worker, delivered;
-    MainThread::EnsurePumped();
-    MainThread::RunInBackground([&] {
-        worker = std::this_thread::get_id();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // slower than a frame
-        return std::function<void()>([&] { delivered = std::this_thread::get_id(); });
-    });
+TEST_F(MainThreadTest, BackgroundWorkOfAVirtualClockIsDoneAtOnceAndHandedOffAtTheFrame) {
+    AskForWork();
+    EXPECT_EQ(worker, main);  // the frame would wait for it: no thread is started
+    EXPECT_EQ(delivered, std::thread::id());
     Frames(1);
+    EXPECT_EQ(delivered, main);
+}
+
+TEST_F(MainThreadTest, BackgroundWorkOfARealClockRunsOnAnotherThread) {
+    engine.reset();
+    engine.emplace(sg::WallClock::Real());
+    AskForWork();
+    for (int i = 0; i < 500 && delivered == std::thread::id(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Frames(1);
+    }
     EXPECT_NE(worker, main);
     EXPECT_EQ(delivered, main);
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/headless/SimScript.h"
+#include "app/session/DataDir.h"
+#include "app/session/GameSession.h"
 #include "tests/app/RunSlidegate.h"
 #include "tests/sdk/LoopbackServer.h"
 
@@ -85,6 +87,33 @@ TEST_F(SimTest, AnUnknownRecordFieldIsAUsageError) {
     CliRun out = Slidegate("sim --quiet --set noSuchField=1");
     EXPECT_EQ(out.status, 2);
     EXPECT_NE(out.out.find("no field \"noSuchField\""), std::string::npos) << out.out;
+}
+
+TEST(SimAdsTestSceneTest, ABrokenAdTestSceneStopsOnlyARunThatOpensIt) {
+    namespace fs = std::filesystem;
+    const fs::path assets =
+        fs::temp_directory_path() / ("slidegate-simtest-assets-" + std::to_string(getpid()));
+    fs::copy(SLIDEGATE_SOURCE_DIR "/assets", assets, fs::copy_options::recursive);
+    std::ofstream(assets / "Config/Scenes/AdsTest.json") << "{\"nodes\": [";
+    const std::string run = "sim --quiet --set tutorial=false --assets " + assets.string();
+    EXPECT_EQ(Slidegate(run).status, 0);
+    CliRun adTest = Slidegate(run + " --scene AdsTest");
+    EXPECT_EQ(adTest.status, 2) << adTest.out;
+    EXPECT_NE(adTest.out.find("Scene AdsTest cannot be read"), std::string::npos) << adTest.out;
+    fs::remove_all(assets);
+}
+
+TEST(TemporaryDataDirTest, ARunThatKeepsNothingWorksInAPrivateFolderInMemoryGoneAtTheEnd) {
+    namespace fs = std::filesystem;
+    fs::path dir;
+    {
+        slidegate::GameSession session(slidegate::SessionOptions{});
+        dir = session.dataDir();
+        EXPECT_EQ(fs::status(dir).permissions(), fs::perms::owner_all);
+        EXPECT_EQ(dir.parent_path(), fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp");
+        EXPECT_TRUE(fs::exists(slidegate::StoreFile(dir)));
+    }
+    EXPECT_FALSE(fs::exists(dir));
 }
 
 TEST(SimRemoteConfigTest, TheRunnerFetchesFromTheServerItIsGiven) {

@@ -50,6 +50,33 @@ TEST_F(AudioClipLoaderTest, AssetsReadsWavByPathAndCachesIt) {
     EXPECT_EQ(LoadAudioClip("Sounds/Sfx/Button"), clip);
 }
 
+TEST_F(AudioClipLoaderTest, SamplesAreReadWhenFirstAskedFor) {
+    WriteClipFile(assets / "Sounds/Bgm/Song.wav", {2, 22050, Samples(600, 0)});
+    auto clip = LoadAudioClip("Sounds/Bgm/Song");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->channels(), 2);
+    EXPECT_EQ(clip->sampleRate(), 22050);
+    EXPECT_EQ(clip->frames(), 300u);
+    // Written over after the load: what is played is what the file holds when first asked.
+    WriteClipFile(assets / "Sounds/Bgm/Song.wav", Sawtooth(300, 2, 22050));
+    EXPECT_EQ(clip->samples(), Sawtooth(300, 2, 22050).samples);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(AudioClipLoaderTest, AClipWhoseFileWentAwayPlaysSilenceOfItsLengthAndSaysSo) {
+    WriteClip(assets, "Sounds/Sfx/Gone", 120);
+    auto clip = LoadAudioClip("Sounds/Sfx/Gone");
+    ASSERT_TRUE(clip);
+    fs::remove(assets / "Sounds/Sfx/Gone.wav");
+    EXPECT_EQ(clip->samples(), Samples(120, 0));
+    EXPECT_EQ(clip->frames(), 120u);
+    EXPECT_EQ(log.Count("Bad audio file " + (assets / "Sounds/Sfx/Gone.wav").string() + ": ",
+                        LogLevel::Error),
+              1);
+    clip->samples();  // read once: asked again, it says nothing more
+    EXPECT_EQ(log.Entries().size(), 1u);
+}
+
 TEST_F(AudioClipLoaderTest, BadFileLogsItsNameAndLoadsAsNothing) {
     WriteSoundFile(assets / "Sounds/Sfx/Bad.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_U8);
     EXPECT_EQ(LoadAudioClip("Sounds/Sfx/Bad"), nullptr);
