@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/TypeName.h"
 
 namespace sg {
@@ -46,7 +47,7 @@ class Node final : public Object {
 
     // Hierarchy.
     Node* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    const OwnedList<Node>& children() const { return children_; }
     Node* CreateChild(std::string childName);
     /// Takes ownership of `child` as the last child.
     Node* AddChild(std::unique_ptr<Node> child);
@@ -155,7 +156,7 @@ class Node final : public Object {
             if (T* t = n->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const OwnedList<Component>& components() const { return components_; }
 
     /// Visits this node and its descendants, parent first; `visit` returns false to skip a
     /// node's children.
@@ -185,8 +186,8 @@ class Node final : public Object {
     bool destroyPending_ = false;
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    OwnedList<Node> children_;
+    OwnedList<Component> components_;
 
     Vec3 localPosition_;
     Vec3 localScale_{1, 1, 1};

@@ -5,6 +5,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/core/ObjectPool.h"
+
 namespace sg {
 
 class Object {
@@ -13,6 +15,18 @@ class Object {
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
+#if SG_OBJECTS_FROM_POOL
+    // A scene load makes and drops hundreds of nodes and components: they (and their tokens)
+    // come from the object pool. The virtual destructor hands back the size of the object's
+    // own class.
+    static void* operator new(std::size_t size) {
+        return ObjectPool::Allocate(size);
+    }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        ObjectPool::Release(block, size);
+    }
+#endif
+
   protected:
     Object() = default;
 
@@ -20,7 +34,7 @@ class Object {
     template <class T>
     friend class Ref;
     // Weak handles watch this token; it dies with the object.
-    std::shared_ptr<char> token_ = std::make_shared<char>(0);
+    std::shared_ptr<char> token_ = std::allocate_shared<char>(ObjectPool::Allocator<char>(), 0);
 };
 
 /// A weak handle to a node or component. It reads as empty (compares equal to nullptr)

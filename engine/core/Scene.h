@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ObjectPool.h"
+
 namespace sg {
 
 class Node;
@@ -24,7 +26,7 @@ class Scene {
     /// Takes `root` into the scene; in a live scene its components wake up at once.
     Node* AddRoot(std::unique_ptr<Node> root);
     Node* CreateRoot(std::string name);
-    const std::vector<std::unique_ptr<Node>>& roots() const { return roots_; }
+    const OwnedList<Node>& roots() const { return roots_; }
     /// First root of that name, or nullptr.
     Node* FindRoot(std::string_view name) const;
 
@@ -37,7 +39,7 @@ class Scene {
     std::string name_;
     int buildIndex_;
     bool live_ = false;
-    std::vector<std::unique_ptr<Node>> roots_;
+    OwnedList<Node> roots_;
 };
 
 }  // namespace sg

@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/physics/CellGrid.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
@@ -90,11 +91,14 @@ class PhysicsWorld final : public EngineSystem {
     static void Notify(BoxCollider* side, BoxCollider* other, Event event);
 
     CellGrid grid_;
-    std::map<std::uint64_t, BoxCollider*> colliders_;  // by serial: creation order
-    std::vector<BoxCollider*> members_;                // the same, in no order: quick to scan
-    std::map<std::uint64_t, BoxCollider*> triggers_;   // the triggers among them
-    Overlaps overlaps_;                                // the trigger overlaps as last found
-    bool overlapsStale_ = false;                       // a collider joined, left or moved since
+    // Colliders join and leave by the hundred with each level: their entries are pooled.
+    using BySerial = std::map<std::uint64_t, BoxCollider*, std::less<std::uint64_t>,
+                              ObjectPool::Allocator<std::pair<const std::uint64_t, BoxCollider*>>>;
+    BySerial colliders_;                 // by serial: creation order
+    std::vector<BoxCollider*> members_;  // the same, in no order: quick to scan
+    BySerial triggers_;                  // the triggers among them
+    Overlaps overlaps_;                  // the trigger overlaps as last found
+    bool overlapsStale_ = false;         // a collider joined, left or moved since
     std::vector<Ref<BoxCollider>> dirty_;
     std::map<PairKey, Contact> contacts_;
     std::uint64_t nextContactId_ = 1;

@@ -15,7 +15,7 @@ namespace slidegate {
 
 class Sand;
 
-class Block : public sg::Component {
+class Block final : public sg::Component {
   public:
     float moveDuration = 0.1f;
     float gridSize = 1;

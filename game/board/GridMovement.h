@@ -16,7 +16,7 @@ namespace slidegate {
 class Block;
 class Sand;
 
-class GridMovement : public sg::Component {
+class GridMovement final : public sg::Component {
   public:
     float moveDuration = 0.1f;
     float gridSize = 1;

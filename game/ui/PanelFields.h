@@ -17,28 +17,34 @@ namespace slidegate {
 /// Collects a panel's fields by name; `Fields(V&)` of a panel class is visited with it.
 class PanelFields {
   public:
+    /// Asked only for the buttons (which one closes the panel), it writes no report: the
+    /// report reads every widget and is made only for the runner.
+    enum class Collect { Everything, ButtonsOnly };
+    explicit PanelFields(Collect collect = Collect::Everything)
+        : reporting_(collect == Collect::Everything) {}
+
     template <class T>
     void operator()(const char* name, sg::Ref<T>& ref) {
         if constexpr (std::is_same_v<T, sg::Button>) {
             buttons_.push_back({name, ref.get()});
-            if (!ref) return;
-            report_[name] = {{"pressable", ref->IsPressable()}};
+            if (!ref || !reporting_) return;
+            fields_[name] = {{"pressable", ref->IsPressable()}};
             // A button that shows a picture (a toggle) tells which one.
             if (auto* image = ref->node()->template GetComponent<sg::Image>();
                 image && !image->sprite.empty())
-                report_[name]["sprite"] = image->sprite;
+                fields_[name]["sprite"] = image->sprite;
         } else if constexpr (std::is_same_v<T, sg::Text>) {
-            if (ref) report_[name] = ref->text;
+            if (ref && reporting_) fields_[name] = ref->text;
         } else if constexpr (std::is_same_v<T, sg::Image>) {
-            if (ref) report_[name] = ref->sprite;
+            if (ref && reporting_) fields_[name] = ref->sprite;
         } else if constexpr (std::is_same_v<T, sg::Node>) {
-            if (ref) report_[name] = ref->activeInHierarchy();
+            if (ref && reporting_) fields_[name] = ref->activeInHierarchy();
         }
     }
     template <class T>
     requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>)void operator()(const char* name,
                                                                                  T& value) {
-        report_[name] = value;
+        if (reporting_) fields_[name] = value;
     }
     /// Texts, flags and lists the template authors (sprite names, captions) are the panel's
     /// own data, not widgets: the runner does not report them.
@@ -51,15 +57,16 @@ class PanelFields {
             if (b.name == name) return b.button;
         return nullptr;
     }
-    const sg::Json& Report() const { return report_; }
+    const sg::Json& Report() const { return fields_; }
 
   private:
     struct Named {
         std::string name;
         sg::Button* button;
     };
+    bool reporting_;
     std::vector<Named> buttons_;
-    sg::Json report_ = sg::Json::object();
+    sg::Json fields_ = sg::Json::object();
 };
 
 }  // namespace slidegate

@@ -20,7 +20,7 @@ sg::FocusScope PanelKeyScope(const GameUI& ui) {
     // The holder holds what the panel shows; the dimmer behind it is no button of its own.
     scope.root = top->holder ? top->holder.get() : top->node();
     scope.arrowsSwipe = top->ArrowKeysSwipe();
-    PanelFields fields;
+    PanelFields fields(PanelFields::Collect::ButtonsOnly);
     top->VisitFields(fields);
     for (const char* name : kCloseButtons)
         if (sg::Button* close = fields.Button(name)) {

@@ -91,7 +91,7 @@ sg::Vec2 UIUnLockNewItem::FlightTarget(sg::RectTransform* fallback, const char* 
     GameUI* ui = GameUI::Instance();
     auto hud = ui->Elements.find(std::string_view("UIInGame"));
     if (hud == ui->Elements.end()) return authored;
-    PanelFields fields;
+    PanelFields fields(PanelFields::Collect::ButtonsOnly);
     hud->second->VisitFields(fields);
     sg::Button* button = fields.Button(hudButton);
     sg::Node* parent = circle->node()->parent();
