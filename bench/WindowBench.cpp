@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;  // the window's first size
-constexpr int kIdleRate = 15;               // as the window moves idle motion
+constexpr int kIdleRate = 12;               // as the window moves idle motion
 
 slidegate::SessionOptions Options() {
     slidegate::SessionOptions options;

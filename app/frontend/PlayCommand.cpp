@@ -37,9 +37,10 @@ namespace slidegate {
 namespace {
 
 constexpr int kFrameRate = 60;
-/// Doors' chevrons and blinks move this often a second: smooth to the eye, and a board at rest
-/// costs next to nothing to show.
-constexpr int kIdleRate = 15;
+/// Doors' chevrons and blinks move this often a second: smooth to the eye (a chevron moves under
+/// a pixel a step), a whole number of steps round a door's loop, and a board at rest costs next
+/// to nothing to show.
+constexpr int kIdleRate = 12;
 
 sg::Vec2 ScreenOf(sg::Engine& engine) {
     return {static_cast<float>(engine.screen().width), static_cast<float>(engine.screen().height)};

@@ -221,7 +221,10 @@ void DrawDoor(DrawList& d) {
 }
 
 double DoorChevronsPhase(double time) {
-    return std::fmod(time * 0.6, 1.0);
+    // On a grid far finer than a pixel, so that each step of the loop comes back exactly as it
+    // was, with the same key, and its picture can be kept.
+    constexpr double kGrid = 4294967296.0;  // 2^32
+    return std::round(std::fmod(time * 0.6, 1.0) * kGrid) / kGrid;
 }
 
 void DrawDoorChevrons(DrawList& d, double drift) {

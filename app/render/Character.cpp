@@ -68,7 +68,8 @@ std::uint64_t KeyOf(const CharacterLook& look) {
         .value();
 }
 
-CharacterLook LookOf(sg::SkeletonAnimation* body, bool isPlayer, double now, std::uint32_t seed) {
+CharacterLook LookOf(sg::SkeletonAnimation* body, bool isPlayer, double now, std::uint32_t seed,
+                     double step) {
     CharacterLook look;
     look.isPlayer = isPlayer;
     if (!body) return look;
@@ -100,7 +101,10 @@ CharacterLook LookOf(sg::SkeletonAnimation* body, bool isPlayer, double now, std
     if (look.expression == Expression::Calm) {
         // A blink every few seconds, each character on its own beat.
         const double period = 3.4 + (seed % 7) * 0.23;
-        const double t = std::fmod(now + (seed % 997) * 0.131, period);
+        double t = std::fmod(now + (seed % 997) * 0.131, period);
+        // In steps, every blink passes through the same few looks as the one before, whose
+        // pictures are kept.
+        if (step > 0) t = std::floor(t / step) * step;
         if (t < 0.14) look.blink = static_cast<float>(std::sin(kPi * t / 0.14));
     }
     return look;

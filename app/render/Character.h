@@ -34,8 +34,10 @@ std::uint64_t KeyOf(const CharacterLook& look);
 
 /// How a character looks from what its body skeleton plays: "emoji_cry", "emoji_angry" and
 /// "emoji_laugh" pick the face, "move_*" leans it into the slide, "impact_*" squashes it against
-/// the side hit. `now` (seconds) and `seed` time the blinks of a calm face.
-CharacterLook LookOf(sg::SkeletonAnimation* body, bool isPlayer, double now, std::uint32_t seed);
+/// the side hit. `now` (seconds) and `seed` time the blinks of a calm face; shown in steps of
+/// `step` seconds (zero: smoothly), a blink moves in such steps from its own start.
+CharacterLook LookOf(sg::SkeletonAnimation* body, bool isPlayer, double now, std::uint32_t seed,
+                     double step = 0);
 
 /// How the win panel's character looks from what it plays: "start" pops it in, "idle" has it
 /// laugh and bob, "end" has it jump up and fade. `lift` receives its height above rest, in

@@ -222,7 +222,7 @@ float LockClosedness(const LockDoor* lock) {
 }
 
 /// Everything that can change from frame to frame, over the still layer.
-void AddMoving(const Visit& visit, const BoardScan& scan, double now) {
+void AddMoving(const Visit& visit, const BoardScan& scan, double now, double step) {
     for (const auto& p : scan.Kind(FloorPiece::Button)) {
         auto* button = p.node->GetComponent<ButtonLockDoor>();
         const bool pressed = button && LockClosedness(button->lockDoor.get()) < 0.5f;
@@ -276,7 +276,7 @@ void AddMoving(const Visit& visit, const BoardScan& scan, double now) {
         for (const auto& p : scan.Kind(kind)) {
             auto* body = p.node->GetComponent<sg::SkeletonAnimation>();
             const CharacterLook look =
-                LookOf(body, p.piece->board == BoardPiece::Player, now, Seed(p.piece->id));
+                LookOf(body, p.piece->board == BoardPiece::Player, now, Seed(p.piece->id), step);
             const auto* block = p.node->GetComponent<Block>();
             const bool target = block && block->SquareHammer && block->SquareHammer->activeSelf();
             LookKey key;
@@ -405,8 +405,9 @@ void WorldDrawing::DrawStill(DrawList& d) const {
         InFrame(d, *p.node, [&] { DrawStone(d, p.piece->startCol, p.piece->startRow); });
 }
 
-void WorldDrawing::ForEachPiece(double now, const std::function<void(WorldPiece&)>& visit) const {
-    if (shown_) AddMoving(visit, *scan_, now);
+void WorldDrawing::ForEachPiece(double now, const std::function<void(WorldPiece&)>& visit,
+                                double step) const {
+    if (shown_) AddMoving(visit, *scan_, now, step);
 }
 
 }  // namespace slidegate

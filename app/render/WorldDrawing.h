@@ -72,8 +72,9 @@ class WorldDrawing {
     /// The floor, sand, walls and stones, in the board's units.
     void DrawStill(DrawList& d) const;
     /// Hands every part that can change from frame to frame to `visit`, in drawing order;
-    /// `now` (seconds) paces idle motion.
-    void ForEachPiece(double now, const std::function<void(WorldPiece&)>& visit) const;
+    /// `now` (seconds) paces idle motion, shown in steps of `step` seconds (zero: smoothly).
+    void ForEachPiece(double now, const std::function<void(WorldPiece&)>& visit,
+                      double step = 0) const;
 
   private:
     std::unique_ptr<BoardScan> scan_;

@@ -12,7 +12,8 @@ WorldRenderer::~WorldRenderer() {
     if (still_) cairo_surface_destroy(still_);
 }
 
-void WorldRenderer::Collect(cairo_t* cr, sg::Vec2 screen, double now, FramePieces& list) {
+void WorldRenderer::Collect(cairo_t* cr, sg::Vec2 screen, double now, double step,
+                            FramePieces& list) {
     Saved saved(cr);
     cairo_matrix_t screenMatrix;
     cairo_get_matrix(cr, &screenMatrix);
@@ -65,17 +66,20 @@ void WorldRenderer::Collect(cairo_t* cr, sg::Vec2 screen, double now, FramePiece
             cairo_paint(c);
         });
     }
-    drawing_.ForEachPiece(now, [&](WorldPiece& piece) {
-        Saved inFrame(cr);
-        Transform(cr, piece.frame);
-        const double r = piece.reach;
-        list.Add(cr, piece.id, piece.look, -r, -r, r, r, ReplayOf(std::move(piece.draw)));
-        if (piece.intact) list.SetIntact();
-        if (piece.moves) {
-            const sg::Rect& m = piece.motionBox;
-            list.SetMotion(cr, piece.motion, m.x, m.y, m.x + m.width, m.y + m.height);
-        }
-    });
+    drawing_.ForEachPiece(
+        now,
+        [&](WorldPiece& piece) {
+            Saved inFrame(cr);
+            Transform(cr, piece.frame);
+            const double r = piece.reach;
+            list.Add(cr, piece.id, piece.look, -r, -r, r, r, ReplayOf(std::move(piece.draw)));
+            if (piece.intact) list.SetIntact();
+            if (piece.moves) {
+                const sg::Rect& m = piece.motionBox;
+                list.SetMotion(cr, piece.motion, m.x, m.y, m.x + m.width, m.y + m.height);
+            }
+        },
+        step);
 }
 
 }  // namespace slidegate

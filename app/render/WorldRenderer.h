@@ -24,8 +24,9 @@ class WorldRenderer {
 
     /// Adds the running engine's world, as drawn onto a screen of `screen` pixels, to `list`:
     /// cairo's current frame must be that screen's pixels, origin top left, y down, and its
-    /// target an image. `now` (seconds) paces idle motion.
-    void Collect(cairo_t* cr, sg::Vec2 screen, double now, FramePieces& list);
+    /// target an image. `now` (seconds) paces idle motion, shown in steps of `step` seconds
+    /// (zero: smoothly).
+    void Collect(cairo_t* cr, sg::Vec2 screen, double now, double step, FramePieces& list);
 
   private:
     /// What the still layer was drawn for.

@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <string_view>
 #include <system_error>
 
 namespace slidegate {
@@ -33,7 +32,6 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error,
         return nullptr;
     }
     OfferComposeCache(composeCache);
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // frames are paced by sleeping
     // The window's pixels go straight to the display (shared memory on X11), not through GL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -44,20 +42,10 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error,
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow("Slidegate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    // Every frame is one finished picture copied to the window: SDL's own software renderer
-    // does that with a plain copy, where a GL renderer without a GPU (a virtual display) would
-    // rasterise it in software at many times the cost.
-    if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (w->window_ && !w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
-    if (!w->window_ || !w->renderer_) {
+    if (!w->window_ || !SDL_GetWindowSurface(w->window_)) {
         error = SDL_GetError();
         return nullptr;
     }
-    // SDL's software renderer draws into the window's own surface, which keeps its pixels
-    // from one present to the next, so only the changed parts need copying.
-    SDL_RendererInfo info;
-    w->keepsPicture_ = SDL_GetRendererInfo(w->renderer_, &info) == 0 && info.name &&
-                       std::string_view(info.name) == "software";
     SDL_SetWindowMinimumSize(w->window_, 180, 320);
     w->UpdateSizes();
     return w;
@@ -71,20 +59,19 @@ void Window::StartControllers() {
 
 Window::~Window() {
     keys_.CloseControllers();
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
 
 void Window::UpdateSizes() {
     int w = 0, h = 0, units = 0, unitsHigh = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
     SDL_GetWindowSize(window_, &units, &unitsHigh);
     drawableWidth_ = w;
     drawableHeight_ = h;
     pixelRatio_ = units > 0 ? static_cast<double>(w) / units : 1;
     letterbox_ = Letterbox::Fit(w, h);
+    surface_ = nullptr;  // the window's pixels are made anew at the new size
 }
 
 sg::Vec2 Window::ToScreen(int windowX, int windowY) const {
@@ -162,29 +149,33 @@ Window::Events Window::Poll(InputFeeder& feeder) {
 
 void Window::Present(const unsigned char* pixels, int stride, const std::vector<Area>& changed) {
     if (!pixels) return;
-    if (!texture_ || textureWidth_ != drawableWidth_ || textureHeight_ != drawableHeight_) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     drawableWidth_, drawableHeight_);
-        textureWidth_ = drawableWidth_;
-        textureHeight_ = drawableHeight_;
+    if (!surface_) {
+        // The window's own pixels (a shared image on X11) keep the picture from one present to
+        // the next, so only the changed parts are copied in and sent to the display.
+        surface_ = SDL_GetWindowSurface(window_);
         repaint_ = true;
+        if (!surface_) return;
     }
-    if (!texture_) return;
-    if (repaint_ || !keepsPicture_) {
-        if (!repaint_ && changed.empty()) return;
-        SDL_UpdateTexture(texture_, nullptr, pixels, stride);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    } else {
-        if (changed.empty()) return;
-        for (const Area& a : changed) {
-            const SDL_Rect r{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0};
-            SDL_UpdateTexture(texture_, &r, pixels + r.y * stride + r.x * 4, stride);
-            SDL_RenderCopy(renderer_, texture_, &r, &r);
-        }
+    // A picture of another size than the window's pixels waits for the resize, which is on its
+    // way through the events.
+    if (surface_->w != drawableWidth_ || surface_->h != drawableHeight_) return;
+    if (!repaint_ && changed.empty()) return;
+    const std::vector<Area> whole{{0, 0, drawableWidth_, drawableHeight_}};
+    std::vector<SDL_Rect> rects;
+    for (const Area& a : repaint_ ? whole : changed) {
+        const SDL_Rect r{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0};
+        unsigned char* to = static_cast<unsigned char*>(surface_->pixels) + r.y * surface_->pitch +
+                            r.x * surface_->format->BytesPerPixel;
+        // Copied row by row when the window's pixels are laid out as the picture's, converted
+        // otherwise.
+        SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, pixels + r.y * stride + r.x * 4, stride,
+                          surface_->format->format, to, surface_->pitch);
+        rects.push_back(r);
     }
-    SDL_RenderPresent(renderer_);
+    if (SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size())) != 0) {
+        surface_ = nullptr;  // lost with the window's size: made again, and filled, next time
+        return;
+    }
     repaint_ = false;
 }
 

@@ -13,8 +13,7 @@
 #include "app/window/WindowPlacement.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace slidegate {
 
@@ -74,11 +73,8 @@ class Window {
     sg::Vec2 ToScreen(int windowX, int windowY) const;
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int textureWidth_ = 0, textureHeight_ = 0;
-    bool repaint_ = true;        ///< the window needs the whole picture again
-    bool keepsPicture_ = false;  ///< the renderer's picture stays between presents
+    SDL_Surface* surface_ = nullptr;  ///< the window's own pixels, owned by SDL
+    bool repaint_ = true;             ///< the window needs the whole picture again
     int drawableWidth_ = 0, drawableHeight_ = 0;
     double pixelRatio_ = 1;
     Letterbox letterbox_;

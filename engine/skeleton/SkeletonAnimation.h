@@ -46,7 +46,7 @@ class TrackEntry {
     bool complete_ = false;
 };
 
-class SkeletonAnimation : public Component {
+class SkeletonAnimation final : public Component {
   public:
     using EventListener = std::function<void(TrackEntry&, const SkeletonEvent&)>;
 

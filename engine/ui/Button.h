@@ -6,7 +6,7 @@
 
 namespace sg {
 
-class Button : public Component {
+class Button final : public Component {
   public:
     bool interactable = true;
     /// Held down by the pointer right now (drawn pressed).

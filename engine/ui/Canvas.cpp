@@ -1,11 +1,32 @@
-// Canvas.cpp: the scaler's factor; a blend is taken in log space so that width and height count
-// alike.
+// Canvas.cpp: the list of canvases, and the scaler's factor; a blend is taken in log space so that
+// width and height count alike.
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace sg {
+namespace {
+
+std::vector<Canvas*>& Canvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+}  // namespace
+
+Canvas::Canvas() {
+    Canvases().push_back(this);
+}
+
+Canvas::~Canvas() {
+    auto& canvases = Canvases();
+    canvases.erase(std::find(canvases.begin(), canvases.end(), this));
+}
+
+const std::vector<Canvas*>& Canvas::All() {
+    return Canvases();
+}
 
 float CanvasScaler::ScaleFactor(Vec2 screenPixels) const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenPixels.x <= 0 ||

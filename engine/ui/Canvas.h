@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -10,14 +11,21 @@ namespace sg {
 
 /// An interface tree drawn over the world, covering the whole screen. Canvases with a higher
 /// sortingOrder are drawn later (on top).
-class Canvas : public Component {
+class Canvas final : public Component {
   public:
+    Canvas();
+    ~Canvas() override;
+
     int sortingOrder = 0;
 
     template <class V>
     void Fields(V& v) {
         v("sortingOrder", sortingOrder);
     }
+
+    /// Every canvas in existence, in no particular order, so that the interface's trees are
+    /// found without walking the whole scene.
+    static const std::vector<Canvas*>& All();
 };
 
 /// Scales the interface to the screen from its `referenceResolution`. In "MatchWidthOrHeight"
@@ -25,7 +33,7 @@ class Canvas : public Component {
 /// "Expand" keeps the whole reference resolution on screen (the smaller factor), so a layout
 /// made for one shape never runs off a taller or a wider screen; "Shrink" fills the screen with
 /// it (the larger factor).
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
   public:
     Vec2 referenceResolution{1080, 1920};
     std::string screenMatchMode = "MatchWidthOrHeight";

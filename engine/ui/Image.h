@@ -10,7 +10,7 @@ namespace sg {
 
 enum class FillMethod { Horizontal, Vertical };
 
-class Image : public Graphic {
+class Image final : public Graphic {
   public:
     /// How much is shown, 0 to 1: from the left (Horizontal) or from the bottom (Vertical).
     float fillAmount = 1;

@@ -9,7 +9,7 @@ namespace sg {
 /// Anchors pick a part of the parent's rectangle (fractions, 0 to 1 from the lower left);
 /// sizeDelta is what the rectangle adds to the anchors' span; anchoredPosition places the pivot
 /// relative to the point between the anchors that the pivot names.
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

@@ -9,7 +9,7 @@ namespace sg {
 
 enum class TextAlign { Left, Center, Right };
 
-class Text : public Graphic {
+class Text final : public Graphic {
   public:
     std::string text;
     /// Height of the font in the canvas's reference units.

@@ -45,24 +45,60 @@ struct Root {
     int order;
 };
 
-void FindCanvases(Node& node, std::vector<Root>& roots) {
-    if (!node.activeSelf()) return;
-    if (auto* canvas = node.GetComponent<Canvas>(); canvas && canvas->enabled()) {
-        roots.push_back({&node, canvas->sortingOrder});
-        return;  // a canvas inside a canvas is part of the outer tree
+/// Where a node stands in the running scenes' trees, compared as the scenes are walked: the
+/// scene, then the sibling index of each node from its root down. Empty when it is in neither.
+std::vector<int> PlaceOf(const Node& node, const Scene* const (&scenes)[2]) {
+    std::vector<int> place;
+    for (const Node* n = &node; n; n = n->parent()) {
+        if (!n->parent() && !n->scene()) return {};
+        const int index = n->SiblingIndex();
+        if (index < 0) return {};
+        place.push_back(index);
     }
-    for (const auto& child : node.children())
-        FindCanvases(*child, roots);
+    const auto scene = std::find(std::begin(scenes), std::end(scenes), node.scene());
+    if (scene == std::end(scenes)) return {};
+    place.push_back(static_cast<int>(scene - std::begin(scenes)));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+/// A node's first canvas, when that one is enabled: the root of an interface tree.
+bool IsTreeRoot(const Node& node) {
+    const auto* canvas = node.GetComponent<Canvas>();
+    return canvas && canvas->enabled();
+}
+
+/// The interface trees' roots, in the order the scenes' trees are walked: each enabled canvas
+/// (the first on its node) on an active node with no such canvas above it, as a canvas inside
+/// a canvas is part of the outer tree.
+std::vector<Root> FindCanvases(const Scene* const (&scenes)[2]) {
+    std::vector<std::pair<std::vector<int>, Root>> found;
+    for (Canvas* canvas : Canvas::All()) {
+        Node* node = canvas->node();
+        if (!node || node->scene() == nullptr || !node->activeInHierarchy() ||
+            node->GetComponent<Canvas>() != canvas || !canvas->enabled())
+            continue;
+        bool inner = false;
+        for (const Node* up = node->parent(); up && !inner; up = up->parent())
+            inner = IsTreeRoot(*up);
+        if (inner) continue;
+        std::vector<int> place = PlaceOf(*node, scenes);
+        if (!place.empty()) found.push_back({std::move(place), {node, canvas->sortingOrder}});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Root> roots;
+    for (const auto& f : found)
+        roots.push_back(f.second);
+    return roots;
 }
 
 }  // namespace
 
 std::vector<UiItem> LayOutInterface(Vec2 screenPixels) {
-    std::vector<Root> roots;
     Engine& engine = Engine::Current();
-    for (Scene* scene : {&engine.activeScene(), &engine.persistentScene()})
-        for (const auto& root : scene->roots())
-            FindCanvases(*root, roots);
+    const Scene* const scenes[2] = {&engine.activeScene(), &engine.persistentScene()};
+    std::vector<Root> roots = FindCanvases(scenes);
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Root& a, const Root& b) { return a.order < b.order; });
 

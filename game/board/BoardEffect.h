@@ -7,7 +7,7 @@
 
 namespace slidegate {
 
-class BoardEffect : public sg::Component {
+class BoardEffect final : public sg::Component {
   public:
     enum class Shows { Impact, HammerStrike };
 

@@ -11,7 +11,7 @@
 
 namespace slidegate {
 
-class Piece : public sg::Component {
+class Piece final : public sg::Component {
   public:
     std::string id;
     std::string kind;  // "Player", "Block", "WoodBlock", "Wall", "Door", ...

@@ -106,6 +106,24 @@ TEST_F(CharacterLookTest, TheSkinPicksTheColoursAndTheMark) {
     EXPECT_EQ(LookOf(nullptr, false, 0, 1).colors.mark, Mark::None);  // no skeleton: plain grey
 }
 
+// Shown in steps, each blink passes through exactly the looks of the one before (their kept
+// pictures are shown again); smoothly, a blink is seen at whatever moment the frame falls.
+TEST_F(CharacterLookTest, BlinksInStepsRepeatTheirLooks) {
+    constexpr double kStep = 1.0 / 15;
+    const auto blinks = [&](double from, double step) {
+        std::vector<float> seen;
+        for (int i = 0; i < 15 * 6; ++i)
+            if (const float b = LookOf(body, false, from + i * kStep, 7, step).blink; b > 0)
+                seen.push_back(b);
+        return seen;
+    };
+    const std::vector<float> first = blinks(0, kStep), later = blinks(60, kStep);
+    ASSERT_FALSE(first.empty());
+    for (float b : later)
+        EXPECT_NE(std::find(first.begin(), first.end(), b), first.end()) << "blink " << b;
+    EXPECT_FALSE(blinks(0, 0).empty());
+}
+
 TEST(PaletteTest, EveryBlockColourOfTheLegendHasItsOwnMark) {
     std::vector<Mark> seen;
     for (const BoardChar& entry : BoardChars()) {
