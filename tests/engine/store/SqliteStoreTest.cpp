@@ -221,19 +221,22 @@ TEST_F(SqliteStoreTest, ALongLogIsMergedIntoTheFileAndThenReused) {
     write("first");
     const auto logSize = std::filesystem::file_size(Log());
     const std::string firstSalt = Salt();
-    // Each small write asks for the merge again and, once the merge has caught up, starts the log
-    // again. Writes spaced ever further apart leave a merge slowed by a busy disk time to catch up.
+    // Each write that leaves the log past its 64 pages asks for the merge again, and the write
+    // after the merge starts the log again (each tick's text differs from the last, as SQLite
+    // writes no page whose bytes are unchanged). Writes spaced ever further apart leave a merge
+    // slowed by a busy disk time to catch up.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     auto pause = std::chrono::milliseconds(20);
     for (int tick = 0; Salt() == firstSalt && std::chrono::steady_clock::now() < deadline; ++tick) {
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::milliseconds(1000));
-        store.SetInt("tick", tick);
+        store.SetString("tick", std::to_string(tick) + big);
     }
     EXPECT_NE(Salt(), firstSalt) << "the log was never merged and started again";
-    // The next writes go into the log from its beginning rather than lengthening it.
+    // The next writes go into the log from its beginning rather than lengthening it: it ends
+    // far shorter than what they wrote.
     write("second");
-    EXPECT_LT(std::filesystem::file_size(Log()), logSize * 3 / 2);
+    EXPECT_LT(std::filesystem::file_size(Log()), logSize + 70 * big.size() / 2);
     EXPECT_EQ(store.GetString("first0"), big);
     EXPECT_EQ(store.GetString("second69"), big);
 }
