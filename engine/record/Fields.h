@@ -29,7 +29,9 @@ class JsonWriter {
   public:
     template <class T>
     void operator()(const char* name, const T& value) {
-        out_[name] = Write(value);
+        // Appended without a look-up: a visitor names each field once, and finding a name in an
+        // object kept in order walks every member before it (n² compares for n fields).
+        out_.get_ref<Json::object_t&>().emplace_back(name, Write(value));
     }
     Json Take() { return std::move(out_); }
 

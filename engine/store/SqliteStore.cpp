@@ -1,6 +1,7 @@
 // SqliteStore.cpp: prepared statements over one table; every Set (and every SetAll) is one
 // transaction in the write-ahead log, so a write that returned survives the process being killed.
-// A failed read is an error, never an absent value, and a damaged file is kept aside.
+// A failed read is an error, never an absent value, and a damaged file is kept aside. Texts are
+// bound without a copy: each outlives the step that reads it, and every step binds all afresh.
 #include "engine/store/SqliteStore.h"
 
 #include <sqlite3.h>
@@ -16,9 +17,10 @@ namespace {
 
 enum ValueType { kText = 0, kInt = 1, kFloat = 2 };
 
-/// The log's length (in 4 KiB pages) past which it is merged back into the file: SQLite's own
-/// default, at which it would merge inside the write that crosses it.
-constexpr int kCheckpointPages = 1000;
+/// The log's length (in 4 KiB pages) past which it is merged back into the file and started
+/// again. Short, so that a run's first writes lengthen the log for only a little while before
+/// later ones write over it in place; each merge costs a few flushes off the write path.
+constexpr int kCheckpointPages = 64;
 
 bool IsDamage(int rc) {
     const int primary = rc & 0xff;
@@ -189,7 +191,7 @@ void SqliteStore::Fail(const std::string& what, sqlite3_stmt* statement) const {
 
 std::optional<StoredValue> SqliteStore::Get(std::string_view key) const {
     sqlite3_reset(get_);
-    sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(get_);
     if (rc == SQLITE_DONE) {
         sqlite3_reset(get_);
@@ -215,10 +217,17 @@ std::optional<StoredValue> SqliteStore::Get(std::string_view key) const {
 }
 
 void SqliteStore::Set(std::string_view key, const StoredValue& value) {
-    Write(key, value);
+    const KeyAndValue one{key, value};
+    SetAll({&one, 1});
+}
+
+std::unique_lock<std::mutex> SqliteStore::HoldOffMerge() {
+    return checkpointer_ ? std::unique_lock(checkpointer_->Writing())
+                         : std::unique_lock<std::mutex>();
 }
 
 void SqliteStore::SetAll(std::span<const KeyAndValue> values) {
+    const auto merge = HoldOffMerge();
     Run(begin_, "cannot start a write");
     try {
         for (const auto& [key, value] : values)
@@ -240,10 +249,10 @@ void SqliteStore::Run(sqlite3_stmt* statement, const char* what) {
 
 void SqliteStore::Write(std::string_view key, const StoredValue& value) {
     sqlite3_reset(set_);
-    sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (auto* text = std::get_if<std::string>(&value)) {
         sqlite3_bind_int(set_, 2, kText);
-        sqlite3_bind_text(set_, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(set_, 3, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
     } else if (auto* number = std::get_if<std::int32_t>(&value)) {
         sqlite3_bind_int(set_, 2, kInt);
         sqlite3_bind_int64(set_, 3, *number);
@@ -257,8 +266,9 @@ void SqliteStore::Write(std::string_view key, const StoredValue& value) {
 }
 
 bool SqliteStore::Delete(std::string_view key) {
+    const auto merge = HoldOffMerge();
     sqlite3_reset(delete_);
-    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(delete_);
     if (rc != SQLITE_DONE) Fail("cannot delete " + std::string(key), delete_);
     sqlite3_reset(delete_);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/store/KeyValueStore.h"
@@ -51,7 +52,10 @@ class SqliteStore final : public KeyValueStore {
     int Check();
     void KeepAside();
     void Exec(const char* sql);
-    /// Writes one value inside whatever transaction is open (its own when none is).
+    /// Keeps the log's restart from starting while a write is made (nothing for a store whose
+    /// log is merged by SQLite itself).
+    std::unique_lock<std::mutex> HoldOffMerge();
+    /// Writes one value inside the open transaction.
     void Write(std::string_view key, const StoredValue& value);
     /// Runs a statement that returns no rows; throws naming `what` when it fails.
     void Run(sqlite3_stmt* statement, const char* what);

@@ -1,6 +1,9 @@
-// WalCheckpointer.cpp: a passive checkpoint through a connection of the thread's own: it copies
-// what it can without waiting for a lock or holding up a writer, flushing the log first and the
-// file after, so a merge cut short by a crash or a kill loses nothing.
+// WalCheckpointer.cpp: checkpoints through a connection of the thread's own, flushing the log
+// first and the file after, so a merge cut short by a crash or a kill loses nothing. A passive one
+// copies what it can without waiting for a lock or holding up a writer; then a restarting one
+// (with the store's writes held off) copies what was written meanwhile and starts the log again, so
+// the log is written over in place rather than lengthened: a flush of a file that does not grow
+// writes no file-system bookkeeping and costs about half as much.
 #include "engine/store/WalCheckpointer.h"
 
 #include <sqlite3.h>
@@ -43,7 +46,14 @@ void WalCheckpointer::Run() {
                 continue;
             }
         }
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
+            SQLITE_OK) {
+            // No busy handler: another program's write or read makes this step give up at once
+            // (to be tried at the next request) rather than keep the store's writes waiting.
+            // With nothing written since the passive step it copies and flushes nothing.
+            std::lock_guard writing(writing_);
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        }
     }
     sqlite3_close(db);
 }

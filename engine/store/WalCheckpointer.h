@@ -1,5 +1,5 @@
 // WalCheckpointer.h: merges a store's write-ahead log back into its file on a thread of its own,
-// so that no write waits for the merge and its flushes.
+// so that no write waits for the merge's copying, and starts the log again once it is merged.
 #pragma once
 
 #include <condition_variable>
@@ -21,6 +21,11 @@ class WalCheckpointer {
     /// that cannot run now (another program reading, a busy file) is tried at the next request.
     void Request();
 
+    /// Held by the store around each of its writes. The merge's last step, which starts the log
+    /// again from its beginning, holds it too: a write that comes then waits here (woken the
+    /// moment the step ends) instead of in SQLite's sleeps, and the step never waits for a write.
+    std::mutex& Writing() { return writing_; }
+
   private:
     void Run();
 
@@ -29,6 +34,7 @@ class WalCheckpointer {
     std::condition_variable wake_;
     bool wanted_ = false;
     bool stopping_ = false;
+    std::mutex writing_;
     std::thread thread_;
 };
 

@@ -1,6 +1,6 @@
 // The SQLite key-value store: typed values, reopening, writes (alone and together) surviving a
-// killed process, the log merged off the write path, and what happens when another program holds
-// its lock or its file is damaged or empty.
+// killed process, the log merged off the write path and started again, and what happens when
+// another program holds its lock or its file is damaged or empty.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -29,6 +29,15 @@ struct SqliteStoreTest : ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path File() const { return dir / "prefs.sqlite3"; }
+    std::filesystem::path Log() const { return File().string() + "-wal"; }
+    /// The log's salt, which changes each time the log starts again from its beginning (which
+    /// it does only once all of it has been merged into the file).
+    std::string Salt() const {
+        std::ifstream in(Log(), std::ios::binary);
+        std::string header(24, '\0');
+        in.read(header.data(), 24);
+        return header.substr(16);
+    }
     void Seed() {
         SqliteStore store(File());
         store.SetString("UserData", R"({"mapLevel":7,"coin":123})");
@@ -206,36 +215,54 @@ TEST_F(SqliteStoreTest, ALongLogIsMergedIntoTheFileAndThenReused) {
     SqliteStore store(File());
     const std::string big(64 * 1024, 'x');  // 16 pages and more a write
     const auto write = [&](const std::string& prefix) {
-        for (int i = 0; i < 70; ++i)  // past the 1,000 pages at which the log is merged
+        for (int i = 0; i < 70; ++i)  // far past the 64 pages at which the log is merged
             store.SetString(prefix + std::to_string(i), big);
     };
-    const std::filesystem::path log = File().string() + "-wal";
-    // The log's salt, which changes each time the log starts again from its beginning (which
-    // it does only once all of it has been merged into the file).
-    const auto salt = [&log] {
-        std::ifstream in(log, std::ios::binary);
-        std::string header(24, '\0');
-        in.read(header.data(), 24);
-        return header.substr(16);
-    };
     write("first");
-    const auto logSize = std::filesystem::file_size(log);
-    const std::string firstSalt = salt();
-    // Each small write asks for the merge again and, once the merge has caught up, starts the log
-    // again. Writes spaced ever further apart leave a merge slowed by a busy disk time to catch up.
+    const auto logSize = std::filesystem::file_size(Log());
+    const std::string firstSalt = Salt();
+    // Each write that leaves the log past its 64 pages asks for the merge again, and the write
+    // after the merge starts the log again (each tick's text differs from the last, as SQLite
+    // writes no page whose bytes are unchanged). Writes spaced ever further apart leave a merge
+    // slowed by a busy disk time to catch up.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     auto pause = std::chrono::milliseconds(20);
-    for (int tick = 0; salt() == firstSalt && std::chrono::steady_clock::now() < deadline; ++tick) {
+    for (int tick = 0; Salt() == firstSalt && std::chrono::steady_clock::now() < deadline; ++tick) {
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::milliseconds(1000));
-        store.SetInt("tick", tick);
+        store.SetString("tick", std::to_string(tick) + big);
     }
-    EXPECT_NE(salt(), firstSalt) << "the log was never merged and started again";
-    // The next writes go into the log from its beginning rather than lengthening it.
+    EXPECT_NE(Salt(), firstSalt) << "the log was never merged and started again";
+    // The next writes go into the log from its beginning rather than lengthening it: it ends
+    // far shorter than what they wrote.
     write("second");
-    EXPECT_LT(std::filesystem::file_size(log), logSize * 3 / 2);
+    EXPECT_LT(std::filesystem::file_size(Log()), logSize + 70 * big.size() / 2);
     EXPECT_EQ(store.GetString("first0"), big);
     EXPECT_EQ(store.GetString("second69"), big);
+}
+
+// Saves made one straight after another never leave the merge a quiet moment to catch up in;
+// the log must start again all the same, and then be written over in place, or it grows with
+// every save (and each save's flush then writes the file's new length too).
+TEST_F(SqliteStoreTest, WritesBackToBackStillStartTheLogAgainAndKeepItsLength) {
+    SqliteStore store(File());
+    const auto save = [&store](int n) {
+        const std::string record = "{\"coin\":" + std::to_string(n) + "}";
+        const std::vector<KeyAndValue> pair = {{"Record", record}, {"Record.lastGood", record}};
+        store.SetAll(pair);
+    };
+    save(0);
+    const std::string firstSalt = Salt();
+    int n = 1;
+    for (; n < 3000 && Salt() == firstSalt; ++n)  // the old log ran to 1,000 pages unmerged
+        save(n);
+    ASSERT_NE(Salt(), firstSalt) << "the log was never started again in " << n << " saves";
+    const auto logSize = std::filesystem::file_size(Log());
+    for (int i = 0; i < 60; ++i)  // fewer pages than the log held when it started again
+        save(n + i);
+    EXPECT_EQ(std::filesystem::file_size(Log()), logSize);
+    EXPECT_EQ(SqliteStore(File()).GetString("Record.lastGood"),
+              "{\"coin\":" + std::to_string(n + 59) + "}");
 }
 
 TEST_F(SqliteStoreTest, ADamagedOrEmptyFileIsKeptAsideWithAWarningAndAFreshStoreMade) {
