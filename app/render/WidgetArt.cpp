@@ -1,7 +1,6 @@
 // WidgetArt.cpp
 #include "app/render/WidgetArt.h"
 
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <cstdint>
@@ -43,7 +42,9 @@ std::unordered_map<std::uint64_t, Layout>& LayoutCache() {
 }
 
 /// Pango's fonts, the icons and the laid-out texts are kept for the process; at its exit they
-/// are handed back, so a leak check at exit sees only real leaks.
+/// are handed back, so a leak check at exit sees only real leaks. fontconfig itself is left as
+/// it is: FcFini aborts when Pango still sorts fonts on its own thread at exit (sanitizer builds
+/// tell the leak checker about fontconfig's memory instead).
 void ReleaseAtExit() {
     static const bool registered = [] {
         IconCache();  // made before the handler, so it is still there when the handler runs
@@ -52,7 +53,6 @@ void ReleaseAtExit() {
             LayoutCache().clear();
             IconCache().clear();
             pango_cairo_font_map_set_default(nullptr);
-            FcFini();
         });
         return true;
     }();
