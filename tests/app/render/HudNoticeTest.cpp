@@ -1,6 +1,6 @@
 // HudNoticeTest.cpp: the board is framed in the band the HUD leaves free, and the notices a level
-// opens with sit clear of it, of each other and of the controls they must not cover, their text
-// whole and readable, on every screen.
+// opens with or that play brings up sit clear of it, of each other and of the controls they must
+// not cover, their text whole and readable, on every screen.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/render/TextStyle.h"
 #include "app/render/WidgetArt.h"
@@ -76,6 +77,28 @@ sg::Rect BoardOnScreen() {
     const sg::Vec2 high =
         camera->WorldToScreenPoint({std::max(a.x, b.x) + half, std::max(a.y, b.y) + half});
     return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// A notice's texts wrap within their boxes, inside the notice, at a size one can read. A notice
+/// that is its own text names itself.
+void ExpectTextsFit(const std::vector<sg::UiItem>& items, const sg::UiItem& notice,
+                    const std::vector<const char*>& texts) {
+    cairo_surface_t* measuring = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(measuring);
+    for (const char* name : texts) {
+        SCOPED_TRACE(name);
+        const sg::UiItem* text =
+            name == notice.node->name ? &notice : Named(items, name, notice.node->name);
+        ASSERT_TRUE(text);
+        EXPECT_TRUE(Inside(text->rect, notice.rect));
+        const auto* widget = text->node->GetComponent<sg::Text>();
+        ASSERT_TRUE(widget);
+        const TextStyle style = TextStyle::Of(*widget);
+        EXPECT_LE(WrappedTextHeight(cr, style, text->rect, text->scale), text->rect.height);
+        EXPECT_GE(style.fontSize * text->scale, 12);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(measuring);
 }
 
 struct ScreenSize {
@@ -157,8 +180,6 @@ TEST_P(HudNoticeTest, TheOpeningNoticesStayClearOfTheBoardAndOfEachOther) {
                    {"HeartLost", {"Title", "Description"}}};
     const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
                           static_cast<float>(GetParam().height)};
-    cairo_surface_t* measuring = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-    cairo_t* cr = cairo_create(measuring);
     std::vector<sg::Rect> placed;
     for (const auto& entry : notices) {
         SCOPED_TRACE(entry.notice);
@@ -169,21 +190,8 @@ TEST_P(HudNoticeTest, TheOpeningNoticesStayClearOfTheBoardAndOfEachOther) {
         for (const sg::Rect& other : placed)
             EXPECT_FALSE(Overlap(notice->rect, other));
         placed.push_back(notice->rect);
-        // Its words wrap within each text's box, inside the notice, at a size one can read.
-        for (const char* name : entry.texts) {
-            SCOPED_TRACE(name);
-            const sg::UiItem* text = Named(items, name, entry.notice);
-            ASSERT_TRUE(text);
-            EXPECT_TRUE(Inside(text->rect, notice->rect));
-            const auto* widget = text->node->GetComponent<sg::Text>();
-            ASSERT_TRUE(widget);
-            const TextStyle style = TextStyle::Of(*widget);
-            EXPECT_LE(WrappedTextHeight(cr, style, text->rect, text->scale), text->rect.height);
-            EXPECT_GE(style.fontSize * text->scale, 12);
-        }
+        ExpectTextsFit(items, *notice, entry.texts);
     }
-    cairo_destroy(cr);
-    cairo_surface_destroy(measuring);
 
     // The hearts the unlock notice speaks of stay in sight beside it.
     const sg::UiItem* hearts = Named(items, "Hearts", "TopBar");
@@ -207,6 +215,81 @@ TEST_P(HudNoticeTest, EveryControlTakesItsTapsWhileTheNoticesShow) {
         const sg::UiItem* hit = sg::HitTest(items, Centre(control->rect));
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->node, control->node);
+    }
+}
+
+TEST_P(HudNoticeTest, TheNoticesPlayBringsUpStayClearOfTheBoardAndOfTheControls) {
+    // Each moment's notices show at once, over the three a level opens with: a booster's banner,
+    // an advert's reward, the last-heart warning and the freeze bar; then, the freeze over, the
+    // clock-runs notice in the bar's place.
+    const struct Notice {
+        const char* parent;
+        const char* notice;
+        std::vector<const char*> texts;
+    } banner{"Holder", "Banner", {"Title", "Description"}},
+        adReward{"Holder", "AdReward", {"AdReward"}},
+        lowHearts{"Holder", "LowHearts", {"LowHearts"}}, freeze{"CountDownUI", "Freeze", {"Time"}},
+        timeRuns{"CountDownUI", "TimeRuns", {"TimeRuns"}};
+    const std::vector<Notice> moments[] = {{banner, adReward, lowHearts, freeze},
+                                           {banner, adReward, lowHearts, timeRuns}};
+    const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
+                          static_cast<float>(GetParam().height)};
+    const std::pair<const char*, const char*> kControls[] = {
+        {"LowHearts", "Holder"}, {"Hint", "Holder"},        {"Hammer", "Boosters"},
+        {"Freeze", "Boosters"},  {"AddHearts", "Boosters"}, {"Restart", "Holder"},
+        {"Pause", "Holder"},     {"HeartLost", "Holder"}};
+    sg::Node* holder = sg::Engine::Current().FindNode("Holder");
+    ASSERT_TRUE(holder);
+    for (const std::vector<Notice>& moment : moments) {
+        SCOPED_TRACE(moment.back().notice);
+        for (const Notice& entry : {freeze, timeRuns})
+            holder->FindPath(std::string("CountDownUI/") + entry.notice)->SetActive(false);
+        for (const Notice& entry : moment) {
+            const std::string parent = entry.parent;
+            sg::Node* node = parent == "Holder" ? holder->Find(entry.notice)
+                                                : holder->FindPath(parent + "/" + entry.notice);
+            ASSERT_TRUE(node);
+            node->SetActive(true);
+        }
+        items = sg::LayOutInterface({screen.width, screen.height});
+        std::vector<const sg::UiItem*> shown;
+        for (const char* name : {"HeartUnlock", "HardLevel", "HeartLost"})
+            shown.push_back(Named(items, name, "Holder"));
+        for (const Notice& entry : moment) {
+            SCOPED_TRACE(entry.notice);
+            const sg::UiItem* notice = Named(items, entry.notice, entry.parent);
+            ASSERT_TRUE(notice);
+            EXPECT_TRUE(Inside(notice->rect, screen));
+            EXPECT_FALSE(Overlap(notice->rect, board));
+            // The booster's banner takes the hard-level notice's place over the cards and is
+            // drawn over it; every other pair stays apart.
+            for (const sg::UiItem* other : shown) {
+                if (notice->node->name != "Banner" || other->node->name != "HardLevel") {
+                    EXPECT_FALSE(Overlap(notice->rect, other->rect)) << other->node->name;
+                }
+            }
+            shown.push_back(notice);
+            ExpectTextsFit(items, *notice, entry.texts);
+        }
+        EXPECT_GT(Named(items, "Banner", "Holder")->node->SiblingIndex(),
+                  Named(items, "HardLevel", "Holder")->node->SiblingIndex());
+
+        // The level's clock and its icon stay in sight beside the freeze bar or its notice.
+        for (const char* name : {"Icon", "Time"})
+            EXPECT_FALSE(Overlap(Named(items, name, "CountDownUI")->rect,
+                                 Named(items, moment.back().notice, "CountDownUI")->rect));
+        // The warning takes its own taps and every control keeps its own under the banner.
+        for (const auto& [name, parent] : kControls) {
+            SCOPED_TRACE(name);
+            const sg::UiItem* control = Named(items, name, parent);
+            ASSERT_TRUE(control);
+            const sg::UiItem* hit = sg::HitTest(items, Centre(control->rect));
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->node, control->node);
+        }
+        const sg::UiItem* lowHeartsItem = Named(items, "LowHearts", "Holder");
+        EXPECT_FALSE(
+            Overlap(lowHeartsItem->rect, Extent(items, *Named(items, "Boosters", "Holder"))));
     }
 }
 
