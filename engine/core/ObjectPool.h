@@ -48,8 +48,8 @@ struct Allocator {
     T* allocate(std::size_t n) {
         return static_cast<T*>(::operator new(n * sizeof(T)));
     }
-    void deallocate(T* p, std::size_t n) noexcept {
-        ::operator delete(p, n * sizeof(T));
+    void deallocate(T* p, std::size_t) noexcept {
+        ::operator delete(p);
     }
 #endif
     friend bool operator==(const Allocator&, const Allocator&) {
