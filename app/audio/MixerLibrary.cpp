@@ -1,4 +1,4 @@
-// MixerLibrary.cpp
+// MixerLibrary.cpp: SDL2_mixer opened and its functions looked up, once, on first use.
 #include "app/audio/MixerLibrary.h"
 
 #include "engine/core/RuntimeLibrary.h"

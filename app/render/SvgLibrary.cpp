@@ -1,4 +1,4 @@
-// SvgLibrary.cpp
+// SvgLibrary.cpp: librsvg opened and its two functions looked up on a thread of their own.
 #include "app/render/SvgLibrary.h"
 
 #include <future>

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Screen.h"
+
 namespace sg {
 namespace {
 
@@ -38,6 +40,10 @@ float CanvasScaler::ScaleFactor(Vec2 screenPixels) const {
     if (screenMatchMode == "Shrink") return std::max(byWidth, byHeight);
     const float logWidth = std::log2(byWidth), logHeight = std::log2(byHeight);
     return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+}
+
+float CanvasScaler::ScaleFactorOnScreen() const {
+    return ScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }
 
 }  // namespace sg

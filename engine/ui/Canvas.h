@@ -48,6 +48,8 @@ class CanvasScaler final : public Component {
 
     /// Screen pixels per reference unit for a screen of that size.
     float ScaleFactor(Vec2 screenPixels) const;
+    /// The same for the screen the game runs on now.
+    float ScaleFactorOnScreen() const;
 };
 
 }  // namespace sg

@@ -12,19 +12,15 @@ namespace slidegate {
 void Level::Awake() {
     // One walk over the whole tree sorts out every block and swiped block, active or not; the
     // active blocks among them are the ones that must leave.
-    // Both classes are final, so a component is one exactly when its class name says so: a
-    // comparison of names is far cheaper than a cast on every component of the board.
     lsBlock->clear();
     node()->Walk([&](sg::Node& n) {
         for (const auto& component : n.components()) {
             if (component->IsDestroyPending()) continue;
-            const std::string_view name = component->ClassName();
-            if (name == sg::TypeName<Block>()) {
-                auto* block = static_cast<Block*>(component.get());
+            if (auto* block = sg::Node::As<Block>(component.get())) {
                 placedBlocks_.emplace_back(block);
                 if (n.activeInHierarchy()) lsBlock->push_back(block);
-            } else if (name == sg::TypeName<GridMovement>()) {
-                placedMovers_.emplace_back(static_cast<GridMovement*>(component.get()));
+            } else if (auto* mover = sg::Node::As<GridMovement>(component.get())) {
+                placedMovers_.emplace_back(mover);
             }
         }
         return true;

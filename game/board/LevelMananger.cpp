@@ -3,7 +3,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/Canvas.h"
@@ -46,10 +45,7 @@ void LevelMananger::SetSizeLevel() {
         if (level->file) {
             const float cell = level->CellSize();
             const auto* scaler = sg::Engine::Current().FindObjectOfType<sg::CanvasScaler>();
-            const float scale =
-                scaler ? scaler->ScaleFactor({static_cast<float>(sg::Screen::width()),
-                                              static_cast<float>(sg::Screen::height())})
-                       : 1;
+            const float scale = scaler ? scaler->ScaleFactorOnScreen() : 1;
             virtualCamera->FrameSize(level->file->cols * cell, level->file->rows * cell,
                                      0.5f * cell, hudBottom * scale, hudTop * scale);
         }

@@ -6,7 +6,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/SDKBridge.h"
@@ -158,9 +157,7 @@ void UIHint::PlaceArrow(Direction swipe) {
     auto* scaler = sg::Engine::Current().FindObjectOfType<sg::CanvasScaler>();
     sg::Node* block = levels->level ? SwipedBlock(*levels->level) : nullptr;
     if (!_imgArrow || !camera || !scaler || !block) return;
-    const sg::Vec2 screen{static_cast<float>(sg::Screen::width()),
-                          static_cast<float>(sg::Screen::height())};
-    const float scale = scaler->ScaleFactor(screen);
+    const float scale = scaler->ScaleFactorOnScreen();
     const sg::Vec3 at = block->position();
     const sg::Vec2 pixels = camera->WorldToScreenPoint({at.x, at.y});
     auto* rect = _imgArrow->node()->GetComponent<sg::RectTransform>();

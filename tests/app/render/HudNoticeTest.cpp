@@ -200,17 +200,15 @@ TEST_P(HudNoticeTest, TheOpeningNoticesStayClearOfTheBoardAndOfEachOther) {
 }
 
 TEST_P(HudNoticeTest, EveryControlTakesItsTapsWhileTheNoticesShow) {
-    for (const char* name : {"Hammer", "Freeze", "AddHearts"}) {
-        SCOPED_TRACE(name);
-        const sg::UiItem* control = Named(items, name, "Boosters");
-        ASSERT_TRUE(control);
-        const sg::UiItem* hit = sg::HitTest(items, Centre(control->rect));
-        ASSERT_TRUE(hit);
-        EXPECT_EQ(hit->node, control->node);
-    }
-    for (const char* name : {"Hint", "Restart", "Pause", "HeartLost"}) {
-        SCOPED_TRACE(name);
-        const sg::UiItem* control = Named(items, name, "Holder");
+    const struct {
+        const char* name;
+        const char* parent;
+    } controls[] = {{"Hammer", "Boosters"}, {"Freeze", "Boosters"}, {"AddHearts", "Boosters"},
+                    {"Hint", "Holder"},     {"Restart", "Holder"},  {"Pause", "Holder"},
+                    {"HeartLost", "Holder"}};
+    for (const auto& entry : controls) {
+        SCOPED_TRACE(entry.name);
+        const sg::UiItem* control = Named(items, entry.name, entry.parent);
         ASSERT_TRUE(control);
         const sg::UiItem* hit = sg::HitTest(items, Centre(control->rect));
         ASSERT_TRUE(hit);
