@@ -147,7 +147,11 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
         } else {
             // The part's pieces in drawing order, each with the key of it and those before it
             // together, and the first that changed since the last frame: the part as it stood
-            // before that one is kept, and drawing starts from what was kept when it fits.
+            // before that one is kept, and drawing starts from what was kept when it fits. Only
+            // the pieces that reach into the pixels copied are drawn: one that merely touches the
+            // margin (a timer's text beside its bar, the bar grown whole around its moving edge)
+            // cannot change them. The keys name exactly the pieces drawn, so a kept part is
+            // restored only where it holds the same ones.
             std::vector<std::size_t> pieces;
             std::vector<std::uint64_t> keys;
             LookKey key;
@@ -155,7 +159,7 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
             std::size_t first = SIZE_MAX;
             for (std::size_t i = 0; i < list.items().size(); ++i) {
                 const FramePiece& piece = list.items()[i];
-                if (!piece.box.Overlaps(around)) continue;
+                if (!piece.box.Overlaps(box)) continue;
                 if (first == SIZE_MAX && !unchanged(piece)) first = pieces.size();
                 pieces.push_back(i);
                 key.Add(piece.id).Add(piece.look).Add(piece.motion);

@@ -1,9 +1,26 @@
 // FrameLimiter.cpp: sleeps out the rest of each frame so the window keeps its frame rate.
 #include "app/window/FrameLimiter.h"
 
-#include <thread>
+#include <cerrno>
+#include <ctime>
 
 namespace slidegate {
+namespace {
+
+/// One sleep to a deadline on the monotonic clock, which the steady clock reads: no clock is
+/// read again to turn it into a length of time, and a sleep cut short by a signal goes on.
+void SleepUntil(std::chrono::steady_clock::time_point deadline) {
+    const auto since = deadline.time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+    timespec at{};
+    at.tv_sec = static_cast<time_t>(seconds.count());
+    at.tv_nsec = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count());
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+    }
+}
+
+}  // namespace
 
 FrameLimiter::FrameLimiter(int framesPerSecond) {
     SetRate(framesPerSecond);
@@ -25,7 +42,7 @@ double FrameLimiter::Wait() {
     next_ += period_;
     const Clock::time_point now = Clock::now();
     if (next_ < now - period_) next_ = now;  // too far behind: start the beat again from here
-    std::this_thread::sleep_until(next_);
+    SleepUntil(next_);
     const Clock::time_point begun = Clock::now();
     const double seconds = std::chrono::duration<double>(begun - last_).count();
     last_ = begun;

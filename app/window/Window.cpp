@@ -81,7 +81,10 @@ sg::Vec2 Window::ToScreen(int windowX, int windowY) const {
 Window::Events Window::Poll(InputFeeder& feeder) {
     Events events;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    // The display, the controllers and the system are asked once a frame: each poll that finds
+    // the queue empty would ask them all again.
+    SDL_PumpEvents();
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         keys_.Handle(e, feeder, {letterbox_.width / 2.f, letterbox_.height / 2.f});
         switch (e.type) {
             case SDL_QUIT:
