@@ -112,11 +112,12 @@ void SayFirstFrameShown(std::chrono::steady_clock::time_point started) {
 
 int RunPlay(const PlayOptions& options) {
     if (options.levelFile && !LevelFilePlays(*options.levelFile)) return 2;
-    // The icons' reader and the fonts load while the window opens and the game boots, not when
-    // the first frame draws its first icon and text.
+    // The fonts and the icons' reader load while the window opens and the game boots, not when
+    // the first frame draws its first text and icon. The font map is made first: made while the
+    // icons' reader is being loaded, it waits for it.
     auto window = OpenWindow([] {
-        StartLoadingIconReader();
         StartLoadingFonts();
+        StartLoadingIconReader();
     });
     if (!window) return 2;
     SessionOptions session;
