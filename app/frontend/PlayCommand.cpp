@@ -76,6 +76,7 @@ std::unique_ptr<Window> OpenWindow(const std::function<void()>& beforeOpening = 
     std::string error = Window::DisplayMissing();
     std::unique_ptr<Window> window;
     if (error.empty()) {
+        Window::PrepareProcess();
         if (beforeOpening) beforeOpening();
         window = Window::Open(540, 960, error);
     }

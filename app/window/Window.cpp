@@ -6,29 +6,6 @@
 #include <cstdlib>
 
 namespace slidegate {
-namespace {
-
-/// libX11 reads the keyboard's compose table (thousands of lines in a UTF-8 locale, compiled
-/// anew at every start when run as root or with no cache) when the window opens its input
-/// method. The game takes no composed characters (its one text field, a developer's, takes
-/// digits), so unless the player named a compose file (XCOMPOSEFILE), libX11 is given an empty
-/// one while the display opens, and the variable is put back after.
-class EmptyComposeTable {
-  public:
-    EmptyComposeTable() : set_(!std::getenv("XCOMPOSEFILE")) {
-        if (set_) setenv("XCOMPOSEFILE", "/dev/null", 1);
-    }
-    ~EmptyComposeTable() {
-        if (set_) unsetenv("XCOMPOSEFILE");
-    }
-    EmptyComposeTable(const EmptyComposeTable&) = delete;
-    EmptyComposeTable& operator=(const EmptyComposeTable&) = delete;
-
-  private:
-    bool set_;
-};
-
-}  // namespace
 
 std::string Window::DisplayMissing() {
     // With no desktop to show on, SDL could fall back to taking over the console; say so instead.
@@ -38,16 +15,22 @@ std::string Window::DisplayMissing() {
     return {};
 }
 
+void Window::PrepareProcess() {
+    // libX11 reads the keyboard's compose table (thousands of lines in a UTF-8 locale, compiled
+    // anew at every start when run as root or with no cache) when the window opens its input
+    // method. The game takes no composed characters (its one text field, a developer's, takes
+    // digits), so unless the player named a compose file, libX11 is given an empty one. It is
+    // set once, before any other thread can read the environment, and left set: the game starts
+    // no other programs that could inherit it.
+    if (!std::getenv("XCOMPOSEFILE")) setenv("XCOMPOSEFILE", "/dev/null", 1);
+}
+
 std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
     error = DisplayMissing();
     if (!error.empty()) return nullptr;
     // The window's pixels go straight to the display (shared memory on X11), not through GL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    const bool started = [] {
-        const EmptyComposeTable compose;
-        return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    }();
-    if (!started) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         SDL_Quit();
         return nullptr;

@@ -20,6 +20,9 @@ class Window {
   public:
     /// Why no window can open here (no display named), or empty.
     static std::string DisplayMissing();
+    /// Readies the process's environment for opening the window: to be called once a display
+    /// is named and before any other thread starts.
+    static void PrepareProcess();
     /// Opens a resizable, high-DPI aware window of that size in window units; nullptr with
     /// the reason in `error` when there is no display to open it on.
     static std::unique_ptr<Window> Open(int width, int height, std::string& error);
