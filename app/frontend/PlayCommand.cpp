@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -69,12 +70,16 @@ bool LevelFilePlays(const std::filesystem::path& file) {
     return parse.level.has_value();
 }
 
-/// The game's window, or nullptr, having said why, when there is no display. `dataDir`, when
-/// given, keeps the display library's compiled compose table from one start to the next.
-std::unique_ptr<Window> OpenWindow(const std::filesystem::path& dataDir = {}) {
-    std::string error;
-    auto window =
-        Window::Open(540, 960, error, dataDir.empty() ? dataDir : dataDir / "compose-cache");
+/// The game's window, or nullptr, having said why, when there is no display. `beforeOpening`
+/// runs once a display is named, just before the window opens.
+std::unique_ptr<Window> OpenWindow(const std::function<void()>& beforeOpening = {}) {
+    std::string error = Window::DisplayMissing();
+    std::unique_ptr<Window> window;
+    if (error.empty()) {
+        Window::PrepareProcess();
+        if (beforeOpening) beforeOpening();
+        window = Window::Open(540, 960, error);
+    }
     if (!window)
         std::cerr << "slidegate play: no display to open the window on (" << error
                   << "); set DISPLAY, or run it under xvfb-run\n";
@@ -108,11 +113,14 @@ void SayFirstFrameShown(std::chrono::steady_clock::time_point started) {
 
 int RunPlay(const PlayOptions& options) {
     if (options.levelFile && !LevelFilePlays(*options.levelFile)) return 2;
-    StartLoadingIconReader();  // while the window opens
-    auto window = OpenWindow(options.dataDir);
+    // The fonts and the icons' reader load while the window opens and the game boots, not when
+    // the first frame draws its first text and icon. The font map is made first: made while the
+    // icons' reader is being loaded, it waits for it.
+    auto window = OpenWindow([] {
+        StartLoadingFonts();
+        StartLoadingIconReader();
+    });
     if (!window) return 2;
-    // The fonts load while the game boots, not when the first frame draws its first text.
-    StartLoadingFonts();
     SessionOptions session;
     session.dataDir = options.dataDir;
     session.assets = options.assets;

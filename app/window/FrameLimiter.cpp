@@ -34,8 +34,11 @@ void FrameLimiter::SetRate(int framesPerSecond) {
 }
 
 void FrameLimiter::Restart() {
-    last_ = Clock::now() - period_;
-    next_ = Clock::now();
+    // The next frame is due now, not a frame from now: the window's first picture (and the
+    // first after a pause) is not held back by a frame's sleep.
+    const Clock::time_point now = Clock::now();
+    last_ = now - period_;
+    next_ = now - period_;
 }
 
 double FrameLimiter::Wait() {

@@ -13,7 +13,8 @@ class FrameLimiter {
     /// Sleeps until the next frame is due; returns the real seconds since the last frame began.
     /// A frame that ran late does not make the next ones hurry.
     double Wait();
-    /// Forgets the time spent away (after a pause), so the next frame is an ordinary one.
+    /// Forgets the time spent away (after a pause), so the next frame is an ordinary one; that
+    /// frame, like the first, begins at once.
     void Restart();
 
   private:

@@ -4,34 +4,30 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <system_error>
 
 namespace slidegate {
-namespace {
 
-/// libX11 reads the keyboard's compose table (thousands of lines in a UTF-8 locale) whenever a
-/// window opens, unless it may keep a compiled copy of it: it is given a folder for that copy,
-/// unless the player chose one (XCOMPOSECACHE). libX11 keeps no copy for root.
-void OfferComposeCache(const std::filesystem::path& folder) {
-    if (folder.empty() || std::getenv("XCOMPOSECACHE")) return;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    // libX11 takes only a folder that nobody else can write to.
-    if (!error) std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    if (!error) setenv("XCOMPOSECACHE", folder.c_str(), 0);
-}
-
-}  // namespace
-
-std::unique_ptr<Window> Window::Open(int width, int height, std::string& error,
-                                     const std::filesystem::path& composeCache) {
+std::string Window::DisplayMissing() {
     // With no desktop to show on, SDL could fall back to taking over the console; say so instead.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("SDL_VIDEODRIVER")) {
-        error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
-        return nullptr;
-    }
-    OfferComposeCache(composeCache);
+        !std::getenv("SDL_VIDEODRIVER"))
+        return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return {};
+}
+
+void Window::PrepareProcess() {
+    // libX11 reads the keyboard's compose table (thousands of lines in a UTF-8 locale, compiled
+    // anew at every start when run as root or with no cache) when the window opens its input
+    // method. The game takes no composed characters (its one text field, a developer's, takes
+    // digits), so unless the player named a compose file, libX11 is given an empty one. It is
+    // set once, before any other thread can read the environment, and left set: the game starts
+    // no other programs that could inherit it.
+    if (!std::getenv("XCOMPOSEFILE")) setenv("XCOMPOSEFILE", "/dev/null", 1);
+}
+
+std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
+    error = DisplayMissing();
+    if (!error.empty()) return nullptr;
     // The window's pixels go straight to the display (shared memory on X11), not through GL.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

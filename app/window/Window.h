@@ -1,7 +1,6 @@
 // Window.h: the desktop window of the game (SDL2): opening it, its events, and showing frames.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,11 +18,14 @@ namespace slidegate {
 
 class Window {
   public:
+    /// Why no window can open here (no display named), or empty.
+    static std::string DisplayMissing();
+    /// Readies the process's environment for opening the window: to be called once a display
+    /// is named and before any other thread starts.
+    static void PrepareProcess();
     /// Opens a resizable, high-DPI aware window of that size in window units; nullptr with
-    /// the reason in `error` when there is no display to open it on. `composeCache`, when
-    /// given, is a folder where the display library may keep what it compiles at every start.
-    static std::unique_ptr<Window> Open(int width, int height, std::string& error,
-                                        const std::filesystem::path& composeCache = {});
+    /// the reason in `error` when there is no display to open it on.
+    static std::unique_ptr<Window> Open(int width, int height, std::string& error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
