@@ -56,23 +56,21 @@ void BM_WindowFrameAtRest(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFrameAtRest);
 
-/// Level 60's swiped block sent left and right by turns, a swipe every 60 frames.
+/// The first ten frames of a swipe of level 60's swiped block, what players see most: the
+/// swipe's three touch frames and the block setting off. Every run starts afresh, so nothing
+/// of an earlier swipe is kept; the figure is the median of the runs.
 void BM_WindowFrameWhileSliding(benchmark::State& state) {
     WindowRun run;
-    constexpr int kCycle = 60;
     int frame = 0;
-    bool right = true;
     for (auto _ : state) {
-        const int phase = frame++ % kCycle;
-        if (phase < 3) {
+        if (frame < 3)
             run.session.engine().input().QueueFrame(slidegate::bench::SwipeTouch(
-                phase, right, {kWidth / 2.f, kHeight / 2.f}, kWidth * 0.3f));
-            if (phase == 2) right = !right;
-        }
+                frame, true, {kWidth / 2.f, kHeight / 2.f}, kWidth * 0.3f));
+        ++frame;
         run.Frame();
     }
     run.Report(state);
 }
-BENCHMARK(BM_WindowFrameWhileSliding);
+BENCHMARK(BM_WindowFrameWhileSliding)->Iterations(10)->Repetitions(5);
 
 }  // namespace

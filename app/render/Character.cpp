@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <vector>
 
 #include "app/render/LookKey.h"
 
@@ -164,32 +165,44 @@ void PlayerHalo(DrawList& d) {
     d.Fill();
 }
 
-/// Leaning into a slide and squashing against what was hit, about the right points.
-void ApplyPose(DrawList& d, const CharacterLook& look) {
-    d.Scale(look.scale, look.scale);
+/// One step of a pose: a scale by (sx, sy) about the point (x, y) of the character's frame.
+struct PoseStep {
+    double x = 0, y = 0, sx = 1, sy = 1;
+};
+
+/// Leaning into a slide and squashing against what was hit, about the right points: the
+/// steps in the order they are applied to the character's frame.
+std::vector<PoseStep> PoseSteps(const CharacterLook& look) {
+    std::vector<PoseStep> steps{{0, 0, look.scale, look.scale}};
     if (look.squash > 0 && (look.squashSide.x != 0 || look.squashSide.y != 0)) {
         const double along = 1 - 0.24 * look.squash, across = 1 + 0.14 * look.squash;
         const double ax = look.squashSide.x * kBody / 2, ay = look.squashSide.y * kBody / 2;
-        d.Translate(ax, ay);
         if (look.squashSide.x != 0)
-            d.Scale(along, across);
+            steps.push_back({ax, ay, along, across});
         else
-            d.Scale(across, along);
-        d.Translate(-ax, -ay);
+            steps.push_back({ax, ay, across, along});
     }
     if (look.travel.x != 0 || look.travel.y != 0) {
         const double wobble = 0.025 * std::sin(look.travelPhase * 2 * kPi / 0.4);
         const double along = 1.07 + wobble, across = 0.95 - wobble;
         if (look.travel.x != 0)
-            d.Scale(along, across);
+            steps.push_back({0, 0, along, across});
         else
-            d.Scale(across, along);
+            steps.push_back({0, 0, across, along});
     }
     if (look.expression == Expression::Laugh) {
         const double bounce = 0.035 * std::abs(std::sin(look.phase * 2 * kPi / 0.8 * 2));
-        d.Translate(0, -kBody / 2);
-        d.Scale(1 + bounce * 0.4, 1 - bounce);
-        d.Translate(0, kBody / 2);
+        steps.push_back({0, -kBody / 2, 1 + bounce * 0.4, 1 - bounce});
+    }
+    return steps;
+}
+
+void ApplyPose(DrawList& d, const CharacterLook& look) {
+    for (const PoseStep& step : PoseSteps(look)) {
+        const bool about = step.x != 0 || step.y != 0;
+        if (about) d.Translate(step.x, step.y);
+        d.Scale(step.sx, step.sy);
+        if (about) d.Translate(-step.x, -step.y);
     }
 }
 
@@ -459,6 +472,34 @@ void DrawMark(DrawList& d, Mark mark, double size, sg::Color fill, sg::Color out
     d.SetColor(outline);
     d.Stroke();
     d.EvenOdd(false);
+}
+
+CharacterLook Unposed(const CharacterLook& look) {
+    CharacterLook still = look;
+    still.scale = 1;
+    still.squash = 0;
+    still.squashSide = {};
+    still.travel = {};
+    still.travelPhase = 0;
+    // Only tears run with the expression's phase; a laugh's phase bounces the body (its pose)
+    // and the other faces hold still.
+    if (still.expression != Expression::Cry) still.phase = 0;
+    return still;
+}
+
+DrawList::Matrix PoseOf(const CharacterLook& look) {
+    DrawList::Matrix m;
+    for (const PoseStep& step : PoseSteps(look)) {
+        // p -> m(about + scale * (p - about))
+        const double tx = step.x - step.sx * step.x, ty = step.y - step.sy * step.y;
+        m = {m.xx * step.sx,
+             m.yx * step.sx,
+             m.xy * step.sy,
+             m.yy * step.sy,
+             m.x0 + m.xx * tx + m.xy * ty,
+             m.y0 + m.yx * tx + m.yy * ty};
+    }
+    return m;
 }
 
 void DrawCharacter(DrawList& d, const CharacterLook& look) {

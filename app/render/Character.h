@@ -43,6 +43,11 @@ CharacterLook LookOf(sg::SkeletonAnimation* body, bool isPlayer, double now, std
 /// laugh and bob, "end" has it jump up and fade. `lift` receives its height above rest, in
 /// character sizes.
 CharacterLook CelebrationLookOf(sg::SkeletonAnimation* body, float& lift);
+/// The look without its pose (its lean into a slide, its squash, a laugh's bounce, its
+/// scale); drawn through `PoseOf(look)`, it is the look.
+CharacterLook Unposed(const CharacterLook& look);
+/// A look's pose as a matrix of the character's frame.
+DrawList::Matrix PoseOf(const CharacterLook& look);
 /// Draws a character filling the unit cell centred on the origin (y up).
 void DrawCharacter(DrawList& d, const CharacterLook& look);
 /// The soft shadow a character casts on the floor.

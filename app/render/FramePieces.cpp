@@ -74,9 +74,22 @@ void FramePieces::Add(cairo_t* cr, std::uint64_t id, std::uint64_t look, double 
     item.id = id;
     cairo_get_matrix(cr, &item.matrix);
     item.box = BoxOf(cr, x0, y0, x1, y1);
+    item.area[0] = x0;
+    item.area[1] = y0;
+    item.area[2] = x1;
+    item.area[3] = y1;
     item.look = WithMatrix(look, item.matrix);
     item.draw = std::move(draw);
     items_.push_back(std::move(item));
+}
+
+void FramePieces::SetGlide(std::uint64_t look, const cairo_matrix_t& pose,
+                           std::function<void(cairo_t*)> still) {
+    FramePiece& item = items_.back();
+    item.sprite = look;
+    item.glides = true;
+    item.pose = pose;
+    item.still = std::move(still);
 }
 
 void FramePieces::SetMotion(cairo_t* cr, std::uint64_t motion, double x0, double y0, double x1,
@@ -95,11 +108,6 @@ void FramePieces::AddEverywhere(cairo_t* cr, std::uint64_t id, std::uint64_t loo
     item.look = WithMatrix(look, item.matrix);
     item.draw = std::move(draw);
     items_.push_back(std::move(item));
-}
-
-void FramePieces::DrawWithin(cairo_t* cr, const PixelBox& box) const {
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i].box.Overlaps(box)) DrawPiece(cr, i);
 }
 
 void FramePieces::DrawPiece(cairo_t* cr, std::size_t index) const {

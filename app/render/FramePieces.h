@@ -41,6 +41,17 @@ struct FramePiece {
     /// Drawn with clips or layers of its own: it is drawn again only whole, never cut at the
     /// edge of a part of the picture (cairo shades a cut outline a little differently).
     bool intact = false;
+    /// Nonzero: the key of its look alone, wherever it stands; the piece may be copied from a
+    /// picture of that look (drawing alone into an empty image, it needs nothing under it).
+    std::uint64_t sprite = 0;
+    /// Moving: `sprite` keys its look at rest, which `still` draws and `pose` (a matrix of its
+    /// own units, applied before `matrix`) turns into its look; it may be copied from one
+    /// picture of that look at rest, placed and posed with smooth filtering.
+    bool glides = false;
+    cairo_matrix_t pose{};
+    std::function<void(cairo_t*)> still;
+    /// The rectangle of its own units it draws inside: x0, y0, x1, y1.
+    double area[4] = {};
     cairo_matrix_t matrix{};
     std::function<void(cairo_t*)> draw;
 };
@@ -56,6 +67,13 @@ class FramePieces {
     void SetMotion(cairo_t* cr, std::uint64_t motion, double x0, double y0, double x1, double y1);
     /// Marks the last piece added as one drawn with clips or layers of its own.
     void SetIntact() { items_.back().intact = true; }
+    /// Lets the last piece added, whose look alone has the key `look`, be copied from a kept
+    /// picture of it.
+    void SetSprite(std::uint64_t look) { items_.back().sprite = look; }
+    /// Makes the last piece added a moving one: `still` draws its look at rest, keyed `look`,
+    /// which `pose` turns into the look `draw` gives.
+    void SetGlide(std::uint64_t look, const cairo_matrix_t& pose,
+                  std::function<void(cairo_t*)> still);
     /// Adds a piece that may draw anywhere on the image.
     void AddEverywhere(cairo_t* cr, std::uint64_t id, std::uint64_t look,
                        std::function<void(cairo_t*)> draw);
@@ -66,8 +84,6 @@ class FramePieces {
     const std::vector<FramePiece>& items() const { return items_; }
     void Clear() { items_.clear(); }
 
-    /// Draws, in order, every piece that reaches into `box`.
-    void DrawWithin(cairo_t* cr, const PixelBox& box) const;
     /// Draws the piece at that place in the list.
     void DrawPiece(cairo_t* cr, std::size_t index) const;
     /// `box` grown to hold whole every piece that must not be cut and reaches into it.

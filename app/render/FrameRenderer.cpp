@@ -100,6 +100,14 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
                                [screen](cairo_t* c) { DrawFocusRing(c, screen); });
         CollectOverlays(cr, screen, list);
     }
+    // A board's piece is copied from a kept picture of its look where it can be.
+    const auto drawPiece = [&](cairo_t* c, std::size_t index) {
+        const FramePiece& piece = list.items()[index];
+        if (spritesOn_ && piece.sprite != 0)
+            sprites_.Draw(c, piece);
+        else
+            list.DrawPiece(c, index);
+    };
     // The bars, then the screen's pieces that reach into `box`, as a whole picture has them.
     const auto paint = [&](cairo_t* c, const PixelBox& box) {
         Saved saved(c);
@@ -110,7 +118,8 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
         cairo_scale(c, fit.scale, fit.scale);
         cairo_rectangle(c, 0, 0, screen.x, screen.y);
         cairo_clip(c);
-        list.DrawWithin(c, box);
+        for (std::size_t i = 0; i < list.items().size(); ++i)
+            if (list.items()[i].box.Overlaps(box)) drawPiece(c, i);
     };
     std::vector<PixelBox> changed = ChangedPixels(last_, list);
     idleOnly_ = !changed.empty() && OnlyMotionDiffers(last_, list);
@@ -179,7 +188,7 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
             cairo_clip(c);
             for (std::size_t i = from; i < pieces.size(); ++i) {
                 if (i == first && first > from) parts_.Keep(around, i, keys[i - 1], part);
-                list.DrawPiece(c, pieces[i]);
+                drawPiece(c, pieces[i]);
             }
             // The whole part is kept too: idle motion may come back to this step.
             if (pieces.size() > from) parts_.Keep(around, pieces.size(), keys.back(), part);

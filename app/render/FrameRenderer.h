@@ -8,6 +8,7 @@
 
 #include "app/render/FramePieces.h"
 #include "app/render/PartCache.h"
+#include "app/render/PieceSprites.h"
 #include "app/render/WorldRenderer.h"
 #include "engine/core/Math.h"
 
@@ -28,11 +29,16 @@ class FrameRenderer {
 
     /// Idle motion (doors' chevrons, blinks) moves this many times a second; zero: every frame.
     void SetIdleRate(int perSecond) { idleRate_ = perSecond; }
+    /// Whether the board's pieces are copied from kept pictures of their looks (the default)
+    /// or drawn from their commands each time (a single picture, which keeps none).
+    void SetSprites(bool on) { spritesOn_ = on; }
 
   private:
     WorldRenderer world_;
     FramePieces last_;
     PartCache parts_;
+    PieceSprites sprites_;
+    bool spritesOn_ = true;
     int idleRate_ = 0;
     bool idleOnly_ = false;
 };

@@ -27,6 +27,8 @@ class FrameSurface {
     bool IdleOnly() const { return renderer_.IdleOnly(); }
     /// Idle motion moves this many times a second (zero: every frame, as a screenshot wants).
     void SetIdleRate(int perSecond) { renderer_.SetIdleRate(perSecond); }
+    /// Whether the board's pieces are copied from kept pictures of their looks (the default).
+    void SetSprites(bool on) { renderer_.SetSprites(on); }
 
     /// Rows of 32-bit pixels, 0xXXRRGGBB in native byte order, `stride` bytes apart.
     const unsigned char* pixels() const;

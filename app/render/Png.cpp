@@ -11,6 +11,8 @@ bool WriteFramePng(const std::filesystem::path& file, int width, int height, std
         return false;
     }
     FrameSurface surface;
+    // One picture: every piece is drawn from its commands, none kept.
+    surface.SetSprites(false);
     surface.Draw(width, height);
     return surface.WritePng(file, error);
 }

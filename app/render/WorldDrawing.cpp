@@ -216,6 +216,12 @@ void AddEffectNode(const Visit& visit, const BoardEffect& effect) {
                [layers = std::move(layers)](DrawList& d) { d.Append(layers); });
 }
 
+/// Whether a character moves or is posed this frame: sliding, squashed against what it hit,
+/// bouncing with laughter.
+bool Glides(const CharacterLook& look) {
+    return !(PoseOf(look) == DrawList::Matrix{});
+}
+
 float LockClosedness(const LockDoor* lock) {
     if (!lock || !lock->Label) return 1;
     return std::clamp((lock->Label->localScale().y - 1.f) / 0.6f, 0.f, 1.f);
@@ -229,10 +235,27 @@ void AddMoving(const Visit& visit, const BoardScan& scan, double now, double ste
         AddInFrame(visit, *p.node, Part::Button, LookKey().Add(pressed),
                    [pressed](DrawList& d) { DrawButton(d, pressed); });
     }
+    // How each character looks this frame, in the order they are drawn.
+    std::vector<CharacterLook> looks;
     for (const BoardPiece kind : {BoardPiece::Block, BoardPiece::Player})
         for (const auto& p : scan.Kind(kind))
-            AddInFrame(visit, *p.node, Part::Shadow, {},
-                       [](DrawList& d) { DrawCharacterShadow(d); });
+            looks.push_back(LookOf(p.node->GetComponent<sg::SkeletonAnimation>(),
+                                   p.piece->board == BoardPiece::Player, now, Seed(p.piece->id),
+                                   step));
+    std::size_t next = 0;
+    for (const BoardPiece kind : {BoardPiece::Block, BoardPiece::Player})
+        for (const auto& p : scan.Kind(kind)) {
+            // Gliding, it is shown smoothed: a look of its own.
+            const bool glides = Glides(looks[next++]);
+            WorldPiece shadow = PartOf(*p.node, Part::Shadow, LookKey().Add(glides));
+            shadow.draw = [](DrawList& d) { DrawCharacterShadow(d); };
+            if (glides) {
+                shadow.glides = true;
+                shadow.stillLook = shadow.look;
+                shadow.drawStill = shadow.draw;
+            }
+            visit(shadow);
+        }
 
     // A door's chevrons are a piece of their own over it, so that their steps draw only them
     // again over the door as it was.
@@ -272,20 +295,33 @@ void AddMoving(const Visit& visit, const BoardScan& scan, double now, double ste
     for (const auto& p : scan.Kind(BoardPiece::Crate))
         AddInFrame(visit, *p.node, Part::Crate, {}, [](DrawList& d) { DrawCrate(d); });
 
+    next = 0;
     for (const BoardPiece kind : {BoardPiece::Block, BoardPiece::Player})
         for (const auto& p : scan.Kind(kind)) {
-            auto* body = p.node->GetComponent<sg::SkeletonAnimation>();
-            const CharacterLook look =
-                LookOf(body, p.piece->board == BoardPiece::Player, now, Seed(p.piece->id), step);
+            const CharacterLook& look = looks[next++];
             const auto* block = p.node->GetComponent<Block>();
             const bool target = block && block->SquareHammer && block->SquareHammer->activeSelf();
             LookKey key;
             key.Add(KeyOf(look)).Add(target);
             if (target) key.Add(now);
-            AddInFrame(visit, *p.node, Part::Character, key, [look, target, now](DrawList& d) {
+            WorldPiece character = PartOf(*p.node, Part::Character, key);
+            character.draw = [look, target, now](DrawList& d) {
                 DrawCharacter(d, look);
                 if (target) DrawHammerTarget(d, now);
-            });
+            };
+            // The hammer's target over a block is drawn upright: only a block without it
+            // glides in its pose.
+            if (!target && Glides(look)) {
+                const CharacterLook still = Unposed(look);
+                character.glides = true;
+                character.stillLook = LookKey()
+                                          .Add(KeyOf(still))
+                                          .Add(static_cast<std::uint64_t>(Part::Character))
+                                          .value();
+                character.pose = PoseOf(look);
+                character.drawStill = [still](DrawList& d) { DrawCharacter(d, still); };
+            }
+            visit(character);
         }
 
     for (const BoardEffect* effect : scan.effects)

@@ -38,6 +38,13 @@ struct WorldPiece {
     std::uint64_t motion = 0;
     sg::Rect motionBox;
     std::function<void(DrawList&)> draw;
+    /// Moving (a sliding block and its shadow): its look at rest and what writes it, and the
+    /// pose (a lean into the slide, a squash) that turns it into the look, in the frame's units.
+    /// The window shows such a part from one picture of its look at rest, smoothly placed.
+    bool glides = false;
+    std::uint64_t stillLook = 0;
+    DrawList::Matrix pose;
+    std::function<void(DrawList&)> drawStill;
 };
 
 /// Where the board is seen from: pixels per board unit and the board point at the screen's

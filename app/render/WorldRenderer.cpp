@@ -73,7 +73,19 @@ void WorldRenderer::Collect(cairo_t* cr, sg::Vec2 screen, double now, double ste
             Transform(cr, piece.frame);
             const double r = piece.reach;
             list.Add(cr, piece.id, piece.look, -r, -r, r, r, ReplayOf(std::move(piece.draw)));
-            if (piece.intact) list.SetIntact();
+            // A piece drawn through layers of its own changes from frame to frame (an effect,
+            // a piece being swallowed): a picture of it would not be used again, and it is
+            // never cut. Any other piece copied from a picture is never cut either.
+            if (piece.intact) {
+                list.SetIntact();
+            } else if (piece.glides) {
+                const DrawList::Matrix& p = piece.pose;
+                cairo_matrix_t pose;
+                cairo_matrix_init(&pose, p.xx, p.yx, p.xy, p.yy, p.x0, p.y0);
+                list.SetGlide(piece.stillLook, pose, ReplayOf(std::move(piece.drawStill)));
+            } else {
+                list.SetSprite(piece.look);
+            }
             if (piece.moves) {
                 const sg::Rect& m = piece.motionBox;
                 list.SetMotion(cr, piece.motion, m.x, m.y, m.x + m.width, m.y + m.height);

@@ -1,7 +1,8 @@
 // A picture kept from frame to frame and brought up to date where something changed must equal
 // the same frame drawn whole (but for cairo's rounding of a few edge pixels): at rest, while
-// pieces slide, with a panel shown and after it closes, on the window's shape and on one that
-// letterboxes the screen.
+// pieces slide past others, with a panel shown and after it closes, on the window's shape and
+// on one that letterboxes the screen. The board's pieces copied from kept pictures of their
+// looks must show as their drawing does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +31,14 @@ constexpr int kIdleRate = 15;
 /// steps); nothing else may differ.
 constexpr int kRounding = 1;            // levels of 255
 constexpr double kRoundedShare = 1e-3;  // of the picture's pixels
+/// A piece copied from a picture of its look differs from its drawing by cairo's rounding of
+/// its edges' shading, drawn in one step or two.
+constexpr int kCopyRounding = 2;
+/// A moving piece copied from a picture of its look at rest, smoothly posed and placed, differs
+/// from its drawing on its outline, by more than this many levels on no more than that many
+/// pixels: a piece missing, cut short or a pixel out of place differs on hundreds.
+constexpr int kSmoothed = 64;
+constexpr int kSmoothedPixels = 60;
 
 struct PictureSize {
     int width, height;
@@ -43,16 +52,27 @@ struct CachedFrameTest : ::testing::TestWithParam<PictureSize> {
     /// Boots that level; `adverts`: with the shipped advert profile, in which every format
     /// fills (and no remote settings, so no app-open advert comes).
     void Boot(int level, bool adverts = false) {
-        sg::Log::SetConsoleEnabled(false);
         SessionOptions options;
         options.recordFields = {{"mapLevel", std::to_string(level - 1)}, {"tutorial", "false"}};
-        options.screenWidth = 540;
-        options.screenHeight = 960;
         if (adverts) {
             options.adNetworkProfile =
                 std::filesystem::path(SLIDEGATE_DEFAULT_ASSETS) / "Config" / "AdNetwork.json";
             options.remoteConfigUrl = "http://127.0.0.1:9/remote.json";
         }
+        Boot(options);
+    }
+    /// Boots the test level of that name.
+    void Boot(const std::string& levelFile) {
+        SessionOptions options;
+        options.levelFile =
+            std::string(SLIDEGATE_SOURCE_DIR) + "/tests/app/render/levels/" + levelFile;
+        options.recordFields = {{"tutorial", "false"}};
+        Boot(options);
+    }
+    void Boot(SessionOptions options) {
+        sg::Log::SetConsoleEnabled(false);
+        options.screenWidth = 540;
+        options.screenHeight = 960;
         session = std::make_unique<GameSession>(options);
         ASSERT_TRUE(session->BootToLevel());
         kept.SetIdleRate(kIdleRate);
@@ -72,32 +92,68 @@ struct CachedFrameTest : ::testing::TestWithParam<PictureSize> {
             FrameSurface whole;
             whole.SetIdleRate(kIdleRate);
             whole.Draw(size.width, size.height);
-            ASSERT_EQ(kept.stride(), whole.stride());
-            int worst = 0, differing = 0, firstX = -1, firstY = -1;
-            for (int y = 0; y < size.height; ++y) {
-                const unsigned char* a = kept.pixels() + y * kept.stride();
-                const unsigned char* b = whole.pixels() + y * whole.stride();
-                for (int x = 0; x < size.width; ++x) {
-                    int d = 0;
-                    for (int c = 0; c < 3; ++c)  // blue, green, red; the fourth byte is unused
-                        d = std::max(d, std::abs(a[x * 4 + c] - b[x * 4 + c]));
-                    if (d == 0) continue;
-                    if (differing++ == 0) firstX = x, firstY = y;
-                    worst = std::max(worst, d);
-                }
-            }
-            if (worst <= kRounding && differing <= kRoundedShare * size.width * size.height)
+            const Difference d = Compare(kept, whole);
+            if (d.worst <= kRounding && d.differing <= kRoundedShare * size.width * size.height)
                 continue;
             // Both pictures are kept for a look.
-            const auto dir = std::filesystem::temp_directory_path();
-            std::string error;
-            kept.WritePng(dir / "slidegate-kept.png", error);
-            whole.WritePng(dir / "slidegate-whole.png", error);
-            FAIL() << what << ", frame " << frames << ": " << differing
-                   << " pixels differ from the whole picture, by up to " << worst
-                   << ", the first at " << firstX << "," << firstY << " (both in " << dir.string()
-                   << "/slidegate-kept.png and -whole.png)";
+            FAIL() << what << ", frame " << frames << ": " << Keep(d, kept, whole, "kept");
         }
+    }
+    /// Checks the picture as the window draws it whole, its board's pieces copied from kept
+    /// pictures of their looks, against the same frame drawn from the pieces' commands, as a
+    /// screenshot is: a still piece differs only by cairo's rounding, a moving one by smoothing
+    /// its outline; none is missing, cut short or out of place.
+    void CheckAgainstDrawing(const std::string& what, bool moving) {
+        const PictureSize size = GetParam();
+        if (HasFailure()) return;
+        FrameSurface copied, drawn;
+        copied.SetIdleRate(kIdleRate);
+        drawn.SetIdleRate(kIdleRate);
+        drawn.SetSprites(false);
+        copied.Draw(size.width, size.height);
+        drawn.Draw(size.width, size.height);
+        const Difference d = Compare(copied, drawn);
+        if (moving ? d.beyond <= kSmoothedPixels : d.worst <= kCopyRounding) return;
+        FAIL() << what << ", frame " << frames
+               << ", copied pieces against drawn ones: " << Keep(d, copied, drawn, "copied") << "; "
+               << d.beyond << " by more than " << kSmoothed;
+    }
+
+    struct Difference {
+        int worst = 0;      // levels of 255
+        int differing = 0;  // pixels
+        int beyond = 0;     // pixels differing by more than a moving outline's smoothing
+        int firstX = -1, firstY = -1;
+    };
+    static Difference Compare(const FrameSurface& a, const FrameSurface& b) {
+        EXPECT_EQ(a.stride(), b.stride());
+        Difference found;
+        for (int y = 0; y < a.height(); ++y) {
+            const unsigned char* p = a.pixels() + y * a.stride();
+            const unsigned char* q = b.pixels() + y * b.stride();
+            for (int x = 0; x < a.width(); ++x) {
+                int d = 0;
+                for (int c = 0; c < 3; ++c)  // blue, green, red; the fourth byte is unused
+                    d = std::max(d, std::abs(p[x * 4 + c] - q[x * 4 + c]));
+                if (d == 0) continue;
+                if (found.differing++ == 0) found.firstX = x, found.firstY = y;
+                if (d > kSmoothed) ++found.beyond;
+                found.worst = std::max(found.worst, d);
+            }
+        }
+        return found;
+    }
+    /// Writes both pictures for a look, and says where.
+    static std::string Keep(const Difference& d, const FrameSurface& a, const FrameSurface& b,
+                            const std::string& aName) {
+        const auto dir = std::filesystem::temp_directory_path();
+        std::string error;
+        a.WritePng(dir / ("slidegate-" + aName + ".png"), error);
+        b.WritePng(dir / "slidegate-whole.png", error);
+        return std::to_string(d.differing) + " pixels differ from the whole picture, by up to " +
+               std::to_string(d.worst) + ", the first at " + std::to_string(d.firstX) + "," +
+               std::to_string(d.firstY) + " (both in " + dir.string() + "/slidegate-" + aName +
+               ".png and -whole.png)";
     }
     void Queue(sg::InputFrame input) { session->engine().input().QueueFrame(std::move(input)); }
     void Swipe(float dx, float dy) {
@@ -158,6 +214,20 @@ TEST_P(CachedFrameTest, ABannerAndAnAdvertCountingDown) {
     ASSERT_TRUE(sdk::App::DefaultInstance().adMediation().onScreen());
     sdk::App::DefaultInstance().adMediation().Close();
     Run(20, "after the advert");
+}
+
+TEST_P(CachedFrameTest, ABlockSlidingPastASpikeADoorASpringAndABlockToTheBoardsEdge) {
+    Boot("slide_past.json");
+    Run(20, "at rest");
+    CheckAgainstDrawing("at rest", false);
+    for (const float dx : {300.f, -300.f}) {
+        Swipe(dx, 0);
+        for (int i = 0; i < 12; ++i) {
+            Run(1, "sliding", 1);
+            CheckAgainstDrawing("sliding", true);
+        }
+        Run(40, "stopped", 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CachedFrameTest,
