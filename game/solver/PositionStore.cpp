@@ -18,6 +18,8 @@ constexpr std::uint32_t kNoParent = (std::uint32_t{1} << 30) - 1;
 constexpr int kIdShift = 16;  // ids are below 65,536: a sort value is the rank, then the id
 constexpr std::uint64_t kIdMask = (std::uint64_t{1} << kIdShift) - 1;
 constexpr std::size_t kSlack = 8;
+/// The sort value of a piece that left the board: above every piece's.
+constexpr std::uint64_t kGone = ~std::uint64_t{0};
 
 /// A piece's sort value: its rank (kind, cell, recorded sand), then its id.
 std::uint64_t ValueOf(const ModelPiece& p, int kindShift, int cellShift) {
@@ -78,13 +80,6 @@ std::uint64_t Word(const std::uint8_t* at) {
     return word;
 }
 
-std::uint64_t Get(const std::uint8_t* base, std::size_t at, int bits) {
-    if (bits == 0) return 0;
-    std::uint64_t word;
-    std::memcpy(&word, base + at / 8, sizeof word);
-    return (word >> (at % 8)) & ((std::uint64_t{1} << bits) - 1);
-}
-
 }  // namespace
 
 PositionStore::PositionStore(const BoardModel& model, const ModelPosition& from,
@@ -115,6 +110,7 @@ PositionStore::PositionStore(const BoardModel& model, const ModelPosition& from,
     links_.reserve(capacity_);
     staged_.resize(kStagingAreas * (stride_ + kSlack));
     lastAt_.assign(static_cast<std::size_t>(mostId) + 1, -1);
+    sortedAt_.resize(pieces);
     movedAt_.reserve(pieces + 1);
     movedTo_.reserve(pieces + 1);
 }
@@ -131,30 +127,28 @@ bool PositionStore::Stage(std::size_t area, const ModelPosition& position) {
     return true;
 }
 
-bool PositionStore::Stage(std::size_t area, const ModelPosition& position,
-                          std::span<const std::uint32_t> touched) {
-    const std::size_t count = last_.size();
-    if (position.pieces.size() != count) return Stage(area, position);
+// Packing and hashing are built into it: it runs for nearly every swipe.
+[[gnu::flatten]] bool PositionStore::Stage(std::size_t area, std::span<const PieceChange> changes) {
     movedAt_.clear();
     movedTo_.clear();
-    for (const std::uint32_t i : touched) {
-        const ModelPiece& piece = position.pieces[i];
-        const std::int32_t found = piece.id < lastAt_.size() ? lastAt_[piece.id] : -1;
-        if (found < 0) return Stage(area, position);
-        const auto at = static_cast<std::uint32_t>(found);
-        const std::uint64_t value = ValueOf(piece, kindShift_, cellShift_);
-        if (last_[at] == value || std::find(movedAt_.begin(), movedAt_.end(), at) != movedAt_.end())
-            continue;
+    bool anyGone = false;
+    for (const PieceChange& change : changes) {
+        const std::uint32_t at = sortedAt_[change.at];
+        const std::uint64_t value =
+            change.gone ? kGone : ValueOf(change.piece, kindShift_, cellShift_);
+        if (last_[at] == value) continue;
+        anyGone = anyGone || change.gone;
         movedAt_.push_back(at);
         movedTo_.push_back(value);
     }
     if (movedAt_.empty()) return false;
     // The pieces that stayed keep their order: one moved piece slides to its place among
-    // them, several are sorted in.
+    // them, several are sorted in; a piece that left is dropped.
     std::vector<std::uint64_t>& sorted = sorted_[area];
     sorted.assign(last_.begin(), last_.end());
     std::uint64_t* values = sorted.data();
-    if (movedAt_.size() == 1) {
+    const std::size_t count = sorted.size();
+    if (movedAt_.size() == 1 && !anyGone) {
         const std::uint64_t value = movedTo_.front();
         std::size_t at = movedAt_.front();
         for (; at + 1 < count && values[at + 1] < value; ++at)
@@ -165,6 +159,7 @@ bool PositionStore::Stage(std::size_t area, const ModelPosition& position,
     } else {
         for (std::size_t k = 0; k < movedAt_.size(); ++k)
             values[movedAt_[k]] = movedTo_[k];
+        if (anyGone) sorted.erase(std::remove(sorted.begin(), sorted.end(), kGone), sorted.end());
         SortFew(sorted.begin(), sorted.end(), std::less<>());
     }
     PackKey(area);
@@ -240,41 +235,45 @@ std::uint8_t* PositionStore::Staged(std::size_t area) {
 
 void PositionStore::Unpack(std::size_t index, ModelPosition& out) {
     const std::uint8_t* record = records_.data() + index * stride_;
-    const int rankBits = rankBits_, idBits = idBits_;
-    const int kindShift = kindShift_, cellShift = cellShift_;
+    auto take = [record](std::size_t& at, int bits) {
+        const std::uint64_t value =
+            Word(record + at / 8) >> (at % 8) & ((std::uint64_t{1} << bits) - 1);
+        at += static_cast<std::size_t>(bits);
+        return value;
+    };
     std::int32_t* lastAt = lastAt_.data();
     const std::size_t ids = lastAt_.size();
     for (const std::uint64_t value : last_)
         lastAt[value & kIdMask] = -1;
-    const auto count = static_cast<std::size_t>(Get(record, 0, countBits_));
+    std::size_t rankAt = 0, idAt = keyBytes_ * 8;
+    const auto count = static_cast<std::size_t>(take(rankAt, countBits_));
     last_.resize(count);
     std::uint64_t* last = last_.data();
-    std::size_t rankAt = static_cast<std::size_t>(countBits_), idAt = keyBytes_ * 8;
+    const int rankBits = rankBits_, idBits = idBits_;
     for (std::size_t k = 0; k < count; ++k) {
-        const std::uint64_t rank = Get(record, rankAt, rankBits);
-        const std::uint64_t id = Get(record, idAt, idBits);
-        rankAt += static_cast<std::size_t>(rankBits);
-        idAt += static_cast<std::size_t>(idBits);
+        const std::uint64_t rank = take(rankAt, rankBits);
+        const std::uint64_t id = take(idAt, idBits);
         last[k] = rank << kIdShift | id;
         lastAt[id] = static_cast<std::int32_t>(k);
     }
     // Ids are few and distinct: taken in turn they give the update order without a sort.
+    const int kindShift = kindShift_, cellShift = cellShift_;
     const std::uint64_t cellMask = (std::uint64_t{1} << (kindShift - cellShift)) - 1;
     const std::uint64_t sandMask = (std::uint64_t{1} << cellShift) - 1;
     out.pieces.resize(count);
     ModelPiece* piece = out.pieces.data();
-    const ModelPiece* end = piece + count;
-    for (std::size_t id = 0; id < ids && piece != end; ++id) {
+    std::uint32_t* sortedAt = sortedAt_.data();
+    for (std::size_t id = 0, place = 0; id < ids && place < count; ++id) {
         const std::int32_t at = lastAt[id];
         if (at < 0) continue;
         const std::uint64_t rank = last[static_cast<std::size_t>(at)] >> kIdShift;
         const std::uint64_t kind = rank >> kindShift;
-        piece->kind = static_cast<PieceKind>(kind / 2);
-        piece->colourless = (kind & 1) != 0;
-        piece->cell = static_cast<std::int32_t>(rank >> cellShift & cellMask);
-        piece->lastSand = static_cast<std::int32_t>(rank & sandMask) - 1;
-        piece->id = static_cast<std::uint16_t>(id);
-        ++piece;
+        piece[place].kind = static_cast<PieceKind>(kind / 2);
+        piece[place].colourless = (kind & 1) != 0;
+        piece[place].cell = static_cast<std::int32_t>(rank >> cellShift & cellMask);
+        piece[place].lastSand = static_cast<std::int32_t>(rank & sandMask) - 1;
+        piece[place].id = static_cast<std::uint16_t>(id);
+        sortedAt[place++] = static_cast<std::uint32_t>(at);
     }
 }
 

@@ -40,10 +40,9 @@ class PositionStore {
     /// nothing, when it is the position last unpacked. The same pieces as that one start from
     /// its order, so only the moved ones are sorted ...
     bool Stage(std::size_t area, const ModelPosition& position);
-    /// The same, when only the pieces at places `touched` (which may repeat) of `position`
-    /// can differ from the position last unpacked, which has as many pieces.
-    bool Stage(std::size_t area, const ModelPosition& position,
-               std::span<const std::uint32_t> touched);
+    /// The same, for the position last unpacked with `changes` made to it (each piece
+    /// changed at most once, places as in that position's update order).
+    bool Stage(std::size_t area, std::span<const PieceChange> changes);
     /// ... then adds what `area` holds, as `Add` does.
     bool AddStaged(std::size_t area, std::size_t parent, Direction swipe);
     static constexpr std::size_t kStagingAreas = 4;
@@ -86,6 +85,8 @@ class PositionStore {
     std::array<std::vector<std::uint64_t>, kStagingAreas> sorted_;
     std::vector<std::uint64_t> last_;   ///< the position last unpacked, as in its record
     std::vector<std::int32_t> lastAt_;  ///< for each id, its place in `last_`, -1 for none
+    /// For each piece of the position last unpacked, in update order, its place in `last_`.
+    std::vector<std::uint32_t> sortedAt_;
     /// The pieces a staged swipe moved: their places in `last_`, and their new values.
     std::vector<std::uint32_t> movedAt_;
     std::vector<std::uint64_t> movedTo_;
