@@ -79,31 +79,9 @@ const SwipeOutcome& SwipeResolver::Run(Direction direction) {
             End(SwipeResult::Endless, "a piece never comes to rest");
             return Finish();
         }
-        // The model lets every move last one step; the game's moves outlast several of its
-        // physics steps. So while something moves, only pieces moving in step with it may
-        // slide, unless only swiped blocks move and nothing is pushed (they move in step).
-        int active = 0, joining = 0, moving = 0;
-        bool onlyPlayers = true;
-        const bool cratesDue = cratesDue_ > 0;
-        std::uint32_t last = 0;
-        for (const std::uint32_t i : involved_) {
-            const Mover& mover = movers_[i];
-            moving += mover.movedLastStep;
-            if (!mover.onBoard || !mover.autoMoving || mover.leaving) continue;
-            ++active;
-            joining += !mover.movedLastStep;
-            onlyPlayers = onlyPlayers && mover.piece.kind == PieceKind::Player;
-            last = i;
-        }
-        if (active == 0 && !cratesDue) break;
-        const bool inStep = onlyPlayers && pushes_ == 0;
-        if (moving > 0 && (joining > 0 || moving > 1) && !inStep) {
-            Race("two pieces slide at the same time");
-            return Finish();
-        }
-        // One piece alone on the move, nothing else due: the common slide over plain floor.
-        if (active == 1 && !cratesDue && moving == movers_[last].movedLastStep && SlideOn(last))
-            continue;
+        const StepStart start = StartStep();
+        if (start == StepStart::Stop) break;
+        if (start == StepStart::Slid) continue;
         // A piece set sliding by one probed before it in this step probes in this step too.
         for (size_t at = 0; at < involved_.size();) {
             const std::uint32_t i = involved_[at];
@@ -211,6 +189,46 @@ void SwipeResolver::Begin() {
     secondProbe_ = halted_ = won_ = over_ = false;
     result_ = SwipeResult::Rest;
     why_ = "";
+}
+
+/// Before a step: whether anything is left to move, whether two pieces slide at the same
+/// time (a race, which ends the swipe), and a piece alone on the move with nothing else due
+/// slid on over plain floor.
+SwipeResolver::StepStart SwipeResolver::StartStep() {
+    if (involved_.size() == 1) {
+        // One piece in play: nothing to slide at the same time as it.
+        const std::uint32_t i = involved_.front();
+        const Mover& mover = movers_[i];
+        const bool active = mover.onBoard && mover.autoMoving && !mover.leaving;
+        if (!active && cratesDue_ == 0) return StepStart::Stop;
+        return active && cratesDue_ == 0 && SlideOn(i) ? StepStart::Slid : StepStart::Step;
+    }
+    // The model lets every move last one step; the game's moves outlast several of its
+    // physics steps. So while something moves, only pieces moving in step with it may
+    // slide, unless only swiped blocks move and nothing is pushed (they move in step).
+    int active = 0, joining = 0, moving = 0;
+    bool onlyPlayers = true;
+    const bool cratesDue = cratesDue_ > 0;
+    std::uint32_t last = 0;
+    for (const std::uint32_t i : involved_) {
+        const Mover& mover = movers_[i];
+        moving += mover.movedLastStep;
+        if (!mover.onBoard || !mover.autoMoving || mover.leaving) continue;
+        ++active;
+        joining += !mover.movedLastStep;
+        onlyPlayers = onlyPlayers && mover.piece.kind == PieceKind::Player;
+        last = i;
+    }
+    if (active == 0 && !cratesDue) return StepStart::Stop;
+    const bool inStep = onlyPlayers && pushes_ == 0;
+    if (moving > 0 && (joining > 0 || moving > 1) && !inStep) {
+        Race("two pieces slide at the same time");
+        return StepStart::Stop;
+    }
+    // One piece alone on the move, nothing else due: the common slide over plain floor.
+    if (active == 1 && !cratesDue && moving == movers_[last].movedLastStep && SlideOn(last))
+        return StepStart::Slid;
+    return StepStart::Step;
 }
 
 /// The steps of a piece sliding alone while the cell ahead is plain floor, empty, with no sand

@@ -55,6 +55,8 @@ class SwipeResolver {
     };
 
     void Begin();
+    enum class StepStart { Stop, Slid, Step };
+    StepStart StartStep();
     bool SlideOn(std::size_t i);
     void Involve(std::size_t i);
     void Place(std::size_t i, int cell);
