@@ -66,7 +66,11 @@ class BitWriter {
         word_ = filled_ == 0 ? 0 : value >> (bits - filled_);
     }
 
-    void Flush() const { std::memcpy(out_, &word_, sizeof word_); }
+    /// Writes the last word; returns where the word after it goes.
+    std::uint8_t* Flush() const {
+        std::memcpy(out_, &word_, sizeof word_);
+        return out_ + sizeof word_;
+    }
 
   private:
     std::uint8_t* out_;
@@ -183,15 +187,14 @@ void PositionStore::PackKey(std::size_t area) {
     const int rankBits = rankBits_;
     const std::uint64_t* value = sorted.data();
     const std::uint64_t* end = value + sorted.size();
-    // A position with fewer pieces leaves the rest of the key zero.
-    if (sorted.size() < pieces_) std::memset(record, 0, stride_ + kSlack);
     BitWriter key(record);
     key.Put(sorted.size(), countBits_);
     for (; value != end; ++value)
         key.Put(*value >> kIdShift, rankBits);
     // A whole word: what it writes past the key is the ids' place, written when the position
-    // is added.
-    key.Flush();
+    // is added. A position with fewer pieces leaves the rest of the key zero.
+    for (std::uint8_t* at = key.Flush(); at < record + keyBytes_; at += 8)
+        std::memset(at, 0, 8);
     hashes_[area] = Hash(record);
     __builtin_prefetch(&slots_[hashes_[area] & (slots_.size() - 1)]);
 }
