@@ -109,8 +109,8 @@ PositionStore::PositionStore(const BoardModel& model, const ModelPosition& from,
         1, std::min({positions, kMaxPositions, maxBytes / bytesPerPosition()}));
     indexBits_ = BitsFor(capacity_ + 1);
     tailMask_ = keyBytes_ % 8 == 0 ? 0 : (std::uint64_t{1} << (keyBytes_ % 8 * 8)) - 1;
-    records_.reserve(capacity_ * stride_ + kSlack);
-    records_.resize(kSlack);
+    // Left unset: pages no record reaches are never touched.
+    records_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_ * stride_ + kSlack);
     links_.reserve(capacity_);
     staged_.resize(kStagingAreas * (stride_ + kSlack));
     lastAt_.assign(static_cast<std::size_t>(mostId) + 1, -1);
@@ -219,15 +219,16 @@ bool PositionStore::AddStaged(std::size_t area, std::size_t parent, Direction sw
     std::size_t slot = hash & mask;
     for (; slots_[slot] != 0; slot = (slot + 1) & mask)
         if ((slots_[slot] & ~indexMask) == check &&
-            SameKey(records_.data() + ((slots_[slot] & indexMask) - 1) * stride_, record))
+            SameKey(records_.get() + ((slots_[slot] & indexMask) - 1) * stride_, record))
             return false;
     slots_[slot] = static_cast<std::uint32_t>(links_.size() + 1) | check;
     PackIds(area);
     const std::uint32_t from = links_.empty() ? kNoParent : static_cast<std::uint32_t>(parent);
     links_.push_back(from << 2 | static_cast<std::uint32_t>(swipe));
-    // The slack after the last record moves on with it.
-    records_.resize(records_.size() + stride_);
-    std::memcpy(records_.data() + (links_.size() - 1) * stride_, record, stride_ + kSlack);
+    // By whole words, into the slack after it.
+    std::uint8_t* to = records_.get() + (links_.size() - 1) * stride_;
+    for (std::size_t at = 0; at < stride_; at += 8)
+        std::memcpy(to + at, record + at, 8);
     if (links_.size() * 10 > slots_.size() * 7) Grow();
     return true;
 }
@@ -237,7 +238,7 @@ std::uint8_t* PositionStore::Staged(std::size_t area) {
 }
 
 void PositionStore::Unpack(std::size_t index, ModelPosition& out) {
-    const std::uint8_t* record = records_.data() + index * stride_;
+    const std::uint8_t* record = records_.get() + index * stride_;
     auto take = [record](std::size_t& at, int bits) {
         const std::uint64_t value =
             Word(record + at / 8) >> (at % 8) & ((std::uint64_t{1} << bits) - 1);
@@ -323,13 +324,13 @@ void PositionStore::Grow() {
     std::array<std::uint64_t, kAhead> ahead{};
     const std::size_t count = links_.size();
     for (std::size_t index = 0; index < std::min(kAhead, count); ++index) {
-        ahead[index] = Hash(records_.data() + index * stride_);
+        ahead[index] = Hash(records_.get() + index * stride_);
         __builtin_prefetch(&slots[ahead[index] & mask], 1);
     }
     for (std::size_t index = 0; index < count; ++index) {
         const std::uint64_t hash = ahead[index % kAhead];
         if (index + kAhead < count) {
-            const std::uint64_t later = Hash(records_.data() + (index + kAhead) * stride_);
+            const std::uint64_t later = Hash(records_.get() + (index + kAhead) * stride_);
             ahead[index % kAhead] = later;
             __builtin_prefetch(&slots[later & mask], 1);
         }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -77,8 +78,8 @@ class PositionStore {
     std::size_t capacity_ = 0;
     int indexBits_ = 0;           ///< a slot's low bits: a position's index plus one
     std::uint64_t tailMask_ = 0;  ///< the key's bytes in its last, partial word
-    std::vector<std::uint8_t>
-        records_;                       ///< `stride_` bytes a position, plus slack to read by words
+    /// `stride_` bytes a position, plus slack to read and write by words.
+    std::unique_ptr<std::uint8_t[]> records_;
     std::vector<std::uint32_t> links_;  ///< each position's parent times four plus its swipe
     std::vector<std::uint32_t> slots_;  ///< index plus one and `Check`, 0 when free
     /// The positions being added: rank and id of each piece, in rank order.
