@@ -141,6 +141,7 @@ void SwipeResolver::From(const ModelPosition& from) {
     }
     players_ = players;
     blocks_ = blocks;
+    fresh_ = true;
     const auto locks = static_cast<size_t>(m_.lockDoors_);
     open_.assign(locks, 0);
     if (locks > 0)
@@ -155,6 +156,11 @@ void SwipeResolver::From(const ModelPosition& from) {
 /// Puts back the position `From` set: only the swiped blocks and the pieces the last swipe
 /// set going can have changed.
 void SwipeResolver::Begin() {
+    Reset();
+    if (fresh_) {
+        fresh_ = false;  // `From` has set every mover as new
+        return;
+    }
     // A piece back on its own cell stays placed; the others are lifted, then placed again.
     auto lift = [this](std::uint32_t i) {
         Mover& mover = movers_[i];
@@ -177,6 +183,10 @@ void SwipeResolver::Begin() {
     for (const std::uint32_t i : involved_)
         if (from_[i].kind != PieceKind::Player) restore(i);
     involved_.clear();
+}
+
+/// What a swipe keeps apart from its pieces, as before any swipe.
+void SwipeResolver::Reset() {
     if (m_.lockDoors_ > 0) {
         const auto locks = static_cast<size_t>(m_.lockDoors_);
         probed_.assign(locks, 0);

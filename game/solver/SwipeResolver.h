@@ -55,6 +55,7 @@ class SwipeResolver {
     };
 
     void Begin();
+    void Reset();
     enum class StepStart { Stop, Slid, Step };
     StepStart StartStep();
     bool SlideOn(std::size_t i);
@@ -100,6 +101,7 @@ class SwipeResolver {
     std::vector<char> open_, probed_, changed_;
     std::vector<int> startAttempts_;    // the Moved event that set each swiped block sliding
     std::vector<PieceChange> changes_;  // `Changes`
+    bool fresh_ = false;                // no swipe played since `From`
     SwipeOutcome out_;
     int blocksLeft_ = 0;
     int players_ = 0;
