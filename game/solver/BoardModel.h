@@ -25,6 +25,14 @@ struct ModelPiece {
     std::int32_t lastSand = -1;  ///< the sand cell it has recorded (`lastSand`), -1 for none
 };
 
+/// A piece one swipe can have changed: its place in the position swiped from, and where it
+/// rests, unless it left the board.
+struct PieceChange {
+    std::uint32_t at = 0;
+    bool gone = false;
+    ModelPiece piece;
+};
+
 /// The board once everything has stopped: the pieces still on it, ordered by id.
 struct ModelPosition {
     std::vector<ModelPiece> pieces;

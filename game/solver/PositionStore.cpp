@@ -18,6 +18,8 @@ constexpr std::uint32_t kNoParent = (std::uint32_t{1} << 30) - 1;
 constexpr int kIdShift = 16;  // ids are below 65,536: a sort value is the rank, then the id
 constexpr std::uint64_t kIdMask = (std::uint64_t{1} << kIdShift) - 1;
 constexpr std::size_t kSlack = 8;
+/// The sort value of a piece that left the board: above every piece's.
+constexpr std::uint64_t kGone = ~std::uint64_t{0};
 
 /// A piece's sort value: its rank (kind, cell, recorded sand), then its id.
 std::uint64_t ValueOf(const ModelPiece& p, int kindShift, int cellShift) {
@@ -64,7 +66,11 @@ class BitWriter {
         word_ = filled_ == 0 ? 0 : value >> (bits - filled_);
     }
 
-    void Flush() const { std::memcpy(out_, &word_, sizeof word_); }
+    /// Writes the last word; returns where the word after it goes.
+    std::uint8_t* Flush() const {
+        std::memcpy(out_, &word_, sizeof word_);
+        return out_ + sizeof word_;
+    }
 
   private:
     std::uint8_t* out_;
@@ -76,13 +82,6 @@ std::uint64_t Word(const std::uint8_t* at) {
     std::uint64_t word;
     std::memcpy(&word, at, sizeof word);
     return word;
-}
-
-std::uint64_t Get(const std::uint8_t* base, std::size_t at, int bits) {
-    if (bits == 0) return 0;
-    std::uint64_t word;
-    std::memcpy(&word, base + at / 8, sizeof word);
-    return (word >> (at % 8)) & ((std::uint64_t{1} << bits) - 1);
 }
 
 }  // namespace
@@ -110,11 +109,12 @@ PositionStore::PositionStore(const BoardModel& model, const ModelPosition& from,
         1, std::min({positions, kMaxPositions, maxBytes / bytesPerPosition()}));
     indexBits_ = BitsFor(capacity_ + 1);
     tailMask_ = keyBytes_ % 8 == 0 ? 0 : (std::uint64_t{1} << (keyBytes_ % 8 * 8)) - 1;
-    records_.reserve(capacity_ * stride_ + kSlack);
-    records_.resize(kSlack);
+    // Left unset: pages no record reaches are never touched.
+    records_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_ * stride_ + kSlack);
     links_.reserve(capacity_);
     staged_.resize(kStagingAreas * (stride_ + kSlack));
     lastAt_.assign(static_cast<std::size_t>(mostId) + 1, -1);
+    sortedAt_.resize(pieces);
     movedAt_.reserve(pieces + 1);
     movedTo_.reserve(pieces + 1);
 }
@@ -131,30 +131,28 @@ bool PositionStore::Stage(std::size_t area, const ModelPosition& position) {
     return true;
 }
 
-bool PositionStore::Stage(std::size_t area, const ModelPosition& position,
-                          std::span<const std::uint32_t> touched) {
-    const std::size_t count = last_.size();
-    if (position.pieces.size() != count) return Stage(area, position);
+// Packing and hashing are built into it: it runs for nearly every swipe.
+[[gnu::flatten]] bool PositionStore::Stage(std::size_t area, std::span<const PieceChange> changes) {
     movedAt_.clear();
     movedTo_.clear();
-    for (const std::uint32_t i : touched) {
-        const ModelPiece& piece = position.pieces[i];
-        const std::int32_t found = piece.id < lastAt_.size() ? lastAt_[piece.id] : -1;
-        if (found < 0) return Stage(area, position);
-        const auto at = static_cast<std::uint32_t>(found);
-        const std::uint64_t value = ValueOf(piece, kindShift_, cellShift_);
-        if (last_[at] == value || std::find(movedAt_.begin(), movedAt_.end(), at) != movedAt_.end())
-            continue;
+    bool anyGone = false;
+    for (const PieceChange& change : changes) {
+        const std::uint32_t at = sortedAt_[change.at];
+        const std::uint64_t value =
+            change.gone ? kGone : ValueOf(change.piece, kindShift_, cellShift_);
+        if (last_[at] == value) continue;
+        anyGone = anyGone || change.gone;
         movedAt_.push_back(at);
         movedTo_.push_back(value);
     }
     if (movedAt_.empty()) return false;
     // The pieces that stayed keep their order: one moved piece slides to its place among
-    // them, several are sorted in.
+    // them, several are sorted in; a piece that left is dropped.
     std::vector<std::uint64_t>& sorted = sorted_[area];
     sorted.assign(last_.begin(), last_.end());
     std::uint64_t* values = sorted.data();
-    if (movedAt_.size() == 1) {
+    const std::size_t count = sorted.size();
+    if (movedAt_.size() == 1 && !anyGone) {
         const std::uint64_t value = movedTo_.front();
         std::size_t at = movedAt_.front();
         for (; at + 1 < count && values[at + 1] < value; ++at)
@@ -165,6 +163,7 @@ bool PositionStore::Stage(std::size_t area, const ModelPosition& position,
     } else {
         for (std::size_t k = 0; k < movedAt_.size(); ++k)
             values[movedAt_[k]] = movedTo_[k];
+        if (anyGone) sorted.erase(std::remove(sorted.begin(), sorted.end(), kGone), sorted.end());
         SortFew(sorted.begin(), sorted.end(), std::less<>());
     }
     PackKey(area);
@@ -188,15 +187,14 @@ void PositionStore::PackKey(std::size_t area) {
     const int rankBits = rankBits_;
     const std::uint64_t* value = sorted.data();
     const std::uint64_t* end = value + sorted.size();
-    // A position with fewer pieces leaves the rest of the key zero.
-    if (sorted.size() < pieces_) std::memset(record, 0, stride_ + kSlack);
     BitWriter key(record);
     key.Put(sorted.size(), countBits_);
     for (; value != end; ++value)
         key.Put(*value >> kIdShift, rankBits);
     // A whole word: what it writes past the key is the ids' place, written when the position
-    // is added.
-    key.Flush();
+    // is added. A position with fewer pieces leaves the rest of the key zero.
+    for (std::uint8_t* at = key.Flush(); at < record + keyBytes_; at += 8)
+        std::memset(at, 0, 8);
     hashes_[area] = Hash(record);
     __builtin_prefetch(&slots_[hashes_[area] & (slots_.size() - 1)]);
 }
@@ -221,15 +219,16 @@ bool PositionStore::AddStaged(std::size_t area, std::size_t parent, Direction sw
     std::size_t slot = hash & mask;
     for (; slots_[slot] != 0; slot = (slot + 1) & mask)
         if ((slots_[slot] & ~indexMask) == check &&
-            SameKey(records_.data() + ((slots_[slot] & indexMask) - 1) * stride_, record))
+            SameKey(records_.get() + ((slots_[slot] & indexMask) - 1) * stride_, record))
             return false;
     slots_[slot] = static_cast<std::uint32_t>(links_.size() + 1) | check;
     PackIds(area);
     const std::uint32_t from = links_.empty() ? kNoParent : static_cast<std::uint32_t>(parent);
     links_.push_back(from << 2 | static_cast<std::uint32_t>(swipe));
-    // The slack after the last record moves on with it.
-    records_.resize(records_.size() + stride_);
-    std::memcpy(records_.data() + (links_.size() - 1) * stride_, record, stride_ + kSlack);
+    // By whole words, into the slack after it.
+    std::uint8_t* to = records_.get() + (links_.size() - 1) * stride_;
+    for (std::size_t at = 0; at < stride_; at += 8)
+        std::memcpy(to + at, record + at, 8);
     if (links_.size() * 10 > slots_.size() * 7) Grow();
     return true;
 }
@@ -239,42 +238,46 @@ std::uint8_t* PositionStore::Staged(std::size_t area) {
 }
 
 void PositionStore::Unpack(std::size_t index, ModelPosition& out) {
-    const std::uint8_t* record = records_.data() + index * stride_;
-    const int rankBits = rankBits_, idBits = idBits_;
-    const int kindShift = kindShift_, cellShift = cellShift_;
+    const std::uint8_t* record = records_.get() + index * stride_;
+    auto take = [record](std::size_t& at, int bits) {
+        const std::uint64_t value =
+            Word(record + at / 8) >> (at % 8) & ((std::uint64_t{1} << bits) - 1);
+        at += static_cast<std::size_t>(bits);
+        return value;
+    };
     std::int32_t* lastAt = lastAt_.data();
     const std::size_t ids = lastAt_.size();
     for (const std::uint64_t value : last_)
         lastAt[value & kIdMask] = -1;
-    const auto count = static_cast<std::size_t>(Get(record, 0, countBits_));
+    std::size_t rankAt = 0, idAt = keyBytes_ * 8;
+    const auto count = static_cast<std::size_t>(take(rankAt, countBits_));
     last_.resize(count);
     std::uint64_t* last = last_.data();
-    std::size_t rankAt = static_cast<std::size_t>(countBits_), idAt = keyBytes_ * 8;
+    const int rankBits = rankBits_, idBits = idBits_;
     for (std::size_t k = 0; k < count; ++k) {
-        const std::uint64_t rank = Get(record, rankAt, rankBits);
-        const std::uint64_t id = Get(record, idAt, idBits);
-        rankAt += static_cast<std::size_t>(rankBits);
-        idAt += static_cast<std::size_t>(idBits);
+        const std::uint64_t rank = take(rankAt, rankBits);
+        const std::uint64_t id = take(idAt, idBits);
         last[k] = rank << kIdShift | id;
         lastAt[id] = static_cast<std::int32_t>(k);
     }
     // Ids are few and distinct: taken in turn they give the update order without a sort.
+    const int kindShift = kindShift_, cellShift = cellShift_;
     const std::uint64_t cellMask = (std::uint64_t{1} << (kindShift - cellShift)) - 1;
     const std::uint64_t sandMask = (std::uint64_t{1} << cellShift) - 1;
     out.pieces.resize(count);
     ModelPiece* piece = out.pieces.data();
-    const ModelPiece* end = piece + count;
-    for (std::size_t id = 0; id < ids && piece != end; ++id) {
+    std::uint32_t* sortedAt = sortedAt_.data();
+    for (std::size_t id = 0, place = 0; id < ids && place < count; ++id) {
         const std::int32_t at = lastAt[id];
         if (at < 0) continue;
         const std::uint64_t rank = last[static_cast<std::size_t>(at)] >> kIdShift;
         const std::uint64_t kind = rank >> kindShift;
-        piece->kind = static_cast<PieceKind>(kind / 2);
-        piece->colourless = (kind & 1) != 0;
-        piece->cell = static_cast<std::int32_t>(rank >> cellShift & cellMask);
-        piece->lastSand = static_cast<std::int32_t>(rank & sandMask) - 1;
-        piece->id = static_cast<std::uint16_t>(id);
-        ++piece;
+        piece[place].kind = static_cast<PieceKind>(kind / 2);
+        piece[place].colourless = (kind & 1) != 0;
+        piece[place].cell = static_cast<std::int32_t>(rank >> cellShift & cellMask);
+        piece[place].lastSand = static_cast<std::int32_t>(rank & sandMask) - 1;
+        piece[place].id = static_cast<std::uint16_t>(id);
+        sortedAt[place++] = static_cast<std::uint32_t>(at);
     }
 }
 
@@ -321,13 +324,13 @@ void PositionStore::Grow() {
     std::array<std::uint64_t, kAhead> ahead{};
     const std::size_t count = links_.size();
     for (std::size_t index = 0; index < std::min(kAhead, count); ++index) {
-        ahead[index] = Hash(records_.data() + index * stride_);
+        ahead[index] = Hash(records_.get() + index * stride_);
         __builtin_prefetch(&slots[ahead[index] & mask], 1);
     }
     for (std::size_t index = 0; index < count; ++index) {
         const std::uint64_t hash = ahead[index % kAhead];
         if (index + kAhead < count) {
-            const std::uint64_t later = Hash(records_.data() + (index + kAhead) * stride_);
+            const std::uint64_t later = Hash(records_.get() + (index + kAhead) * stride_);
             ahead[index % kAhead] = later;
             __builtin_prefetch(&slots[later & mask], 1);
         }

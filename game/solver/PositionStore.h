@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -40,10 +41,9 @@ class PositionStore {
     /// nothing, when it is the position last unpacked. The same pieces as that one start from
     /// its order, so only the moved ones are sorted ...
     bool Stage(std::size_t area, const ModelPosition& position);
-    /// The same, when only the pieces at places `touched` (which may repeat) of `position`
-    /// can differ from the position last unpacked, which has as many pieces.
-    bool Stage(std::size_t area, const ModelPosition& position,
-               std::span<const std::uint32_t> touched);
+    /// The same, for the position last unpacked with `changes` made to it (each piece
+    /// changed at most once, places as in that position's update order).
+    bool Stage(std::size_t area, std::span<const PieceChange> changes);
     /// ... then adds what `area` holds, as `Add` does.
     bool AddStaged(std::size_t area, std::size_t parent, Direction swipe);
     static constexpr std::size_t kStagingAreas = 4;
@@ -78,14 +78,16 @@ class PositionStore {
     std::size_t capacity_ = 0;
     int indexBits_ = 0;           ///< a slot's low bits: a position's index plus one
     std::uint64_t tailMask_ = 0;  ///< the key's bytes in its last, partial word
-    std::vector<std::uint8_t>
-        records_;                       ///< `stride_` bytes a position, plus slack to read by words
+    /// `stride_` bytes a position, plus slack to read and write by words.
+    std::unique_ptr<std::uint8_t[]> records_;
     std::vector<std::uint32_t> links_;  ///< each position's parent times four plus its swipe
     std::vector<std::uint32_t> slots_;  ///< index plus one and `Check`, 0 when free
     /// The positions being added: rank and id of each piece, in rank order.
     std::array<std::vector<std::uint64_t>, kStagingAreas> sorted_;
     std::vector<std::uint64_t> last_;   ///< the position last unpacked, as in its record
     std::vector<std::int32_t> lastAt_;  ///< for each id, its place in `last_`, -1 for none
+    /// For each piece of the position last unpacked, in update order, its place in `last_`.
+    std::vector<std::uint32_t> sortedAt_;
     /// The pieces a staged swipe moved: their places in `last_`, and their new values.
     std::vector<std::uint32_t> movedAt_;
     std::vector<std::uint64_t> movedTo_;

@@ -107,13 +107,11 @@ Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
         resolver.From(current);
         std::array<Played, kSwipes.size()> played;
         for (size_t k = 0; k < kSwipes.size(); ++k) {
-            const SwipeOutcome& outcome = resolver.Run(kSwipes[k]);
+            const SwipeOutcome& outcome = resolver.Play(kSwipes[k]);
             played[k] = {outcome.result, outcome.blocksLeft, outcome.why, false};
             // Staged unless nothing moved: the one swiped from is stored already.
             if (outcome.result == SwipeResult::Rest)
-                played[k].staged = outcome.position.pieces.size() == current.pieces.size()
-                                       ? nodes.Stage(k, outcome.position, resolver.Touched())
-                                       : nodes.Stage(k, outcome.position);
+                played[k].staged = nodes.Stage(k, resolver.Changes());
         }
         for (size_t k = 0; k < kSwipes.size(); ++k) {
             const Played& outcome = played[k];

@@ -31,6 +31,29 @@ const SwipeOutcome& SwipeResolver::Run(const ModelPosition& from, Direction dire
 }
 
 const SwipeOutcome& SwipeResolver::Run(Direction direction) {
+    Play(direction);
+    std::vector<ModelPiece>& pieces = out_.position.pieces;
+    if (out_.result != SwipeResult::Rest && out_.result != SwipeResult::Won &&
+        out_.result != SwipeResult::Stuck)
+        return out_;
+    pieces = from_;
+    bool anyGone = false;
+    for (const PieceChange& change : changes_) {
+        pieces[change.at] = change.piece;
+        anyGone = anyGone || change.gone;
+    }
+    if (anyGone) {
+        size_t kept = 0;
+        for (size_t i = 0; i < movers_.size(); ++i)
+            if (movers_[i].onBoard) pieces[kept++] = pieces[i];
+        pieces.resize(kept);
+    }
+    return out_;
+}
+
+// Everything a swipe calls is built into this one function: its dozen small calls would
+// otherwise cost about as much as the work they do.
+[[gnu::flatten]] const SwipeOutcome& SwipeResolver::Play(Direction direction) {
     Begin();
     // The touch: every swiped block reads it, in update order, up to three times.
     for (const std::uint32_t i : playerIds_) {
@@ -56,34 +79,13 @@ const SwipeOutcome& SwipeResolver::Run(Direction direction) {
             End(SwipeResult::Endless, "a piece never comes to rest");
             return Finish();
         }
-        // The model lets every move last one step; the game's moves outlast several of its
-        // physics steps. So while something moves, only pieces moving in step with it may
-        // slide, unless only swiped blocks move and nothing is pushed (they move in step).
-        int active = 0, joining = 0, moving = 0;
-        bool onlyPlayers = true, cratesDue = false;
-        std::uint32_t last = 0;
-        for (const std::uint32_t i : involved_) {
-            const Mover& mover = movers_[i];
-            moving += mover.movedLastStep;
-            cratesDue = cratesDue || mover.crateStep >= 0;
-            if (!mover.onBoard || !mover.autoMoving || mover.leaving) continue;
-            ++active;
-            joining += !mover.movedLastStep;
-            onlyPlayers = onlyPlayers && mover.piece.kind == PieceKind::Player;
-            last = i;
-        }
-        if (active == 0 && !cratesDue) break;
-        const bool inStep = onlyPlayers && pushes_ == 0;
-        if (moving > 0 && (joining > 0 || moving > 1) && !inStep) {
-            Race("two pieces slide at the same time");
-            return Finish();
-        }
-        // One piece alone on the move, nothing else due: the common slide over plain floor.
-        if (active == 1 && !cratesDue && moving == movers_[last].movedLastStep && SlideOn(last))
-            continue;
+        const StepStart start = StartStep();
+        if (start == StepStart::Stop) break;
+        if (start == StepStart::Slid) continue;
         // A piece set sliding by one probed before it in this step probes in this step too.
         for (size_t at = 0; at < involved_.size();) {
             const std::uint32_t i = involved_[at];
+            const size_t count = involved_.size();
             Mover& mover = movers_[i];
             if (mover.onBoard && mover.autoMoving && !mover.leaving) {
                 turns_ = 0;
@@ -98,8 +100,11 @@ const SwipeOutcome& SwipeResolver::Run(Direction direction) {
                     mover.moved = true;
                 }
             }
-            at = static_cast<size_t>(std::upper_bound(involved_.begin(), involved_.end(), i) -
-                                     involved_.begin());
+            // Nothing joined: the next piece is the next in the list.
+            at = involved_.size() == count
+                     ? at + 1
+                     : static_cast<size_t>(std::upper_bound(involved_.begin(), involved_.end(), i) -
+                                           involved_.begin());
         }
         EndStep();
         if (over_) return Finish();
@@ -151,25 +156,37 @@ void SwipeResolver::From(const ModelPosition& from) {
 /// Puts back the position `From` set: only the swiped blocks and the pieces the last swipe
 /// set going can have changed.
 void SwipeResolver::Begin() {
+    Reset();
+    if (fresh_) {
+        fresh_ = false;  // `From` has set every mover as new
+        return;
+    }
+    // A piece back on its own cell stays placed; the others are lifted, then placed again.
     auto lift = [this](std::uint32_t i) {
-        if (!movers_[i].onBoard) return;
-        Lift(i, movers_[i].piece.cell);
-        movers_[i].onBoard = false;
+        Mover& mover = movers_[i];
+        if (!mover.onBoard || mover.piece.cell == from_[i].cell) return;
+        Lift(i, mover.piece.cell);
+        mover.onBoard = false;
     };
     for (const std::uint32_t i : involved_)
         lift(i);
     for (const std::uint32_t i : playerIds_)
         lift(i);
     auto restore = [this](std::uint32_t i) {
+        const bool lifted = !movers_[i].onBoard;
         movers_[i] = Mover{};
         movers_[i].piece = from_[i];
-        Place(i, movers_[i].piece.cell);
+        if (lifted) Place(i, movers_[i].piece.cell);
     };
     for (const std::uint32_t i : playerIds_)
         restore(i);
     for (const std::uint32_t i : involved_)
         if (from_[i].kind != PieceKind::Player) restore(i);
     involved_.clear();
+}
+
+/// What a swipe keeps apart from its pieces, as before any swipe.
+void SwipeResolver::Reset() {
     if (m_.lockDoors_ > 0) {
         const auto locks = static_cast<size_t>(m_.lockDoors_);
         probed_.assign(locks, 0);
@@ -177,11 +194,51 @@ void SwipeResolver::Begin() {
     }
     startAttempts_.clear();
     blocksLeft_ = blocks_;
-    pushes_ = turns_ = step_ = 0;
+    pushes_ = turns_ = step_ = cratesDue_ = 0;
     met_ = 0;
     secondProbe_ = halted_ = won_ = over_ = false;
     result_ = SwipeResult::Rest;
     why_ = "";
+}
+
+/// Before a step: whether anything is left to move, whether two pieces slide at the same
+/// time (a race, which ends the swipe), and a piece alone on the move with nothing else due
+/// slid on over plain floor.
+SwipeResolver::StepStart SwipeResolver::StartStep() {
+    if (involved_.size() == 1) {
+        // One piece in play: nothing to slide at the same time as it.
+        const std::uint32_t i = involved_.front();
+        const Mover& mover = movers_[i];
+        const bool active = mover.onBoard && mover.autoMoving && !mover.leaving;
+        if (!active && cratesDue_ == 0) return StepStart::Stop;
+        return active && cratesDue_ == 0 && SlideOn(i) ? StepStart::Slid : StepStart::Step;
+    }
+    // The model lets every move last one step; the game's moves outlast several of its
+    // physics steps. So while something moves, only pieces moving in step with it may
+    // slide, unless only swiped blocks move and nothing is pushed (they move in step).
+    int active = 0, joining = 0, moving = 0;
+    bool onlyPlayers = true;
+    const bool cratesDue = cratesDue_ > 0;
+    std::uint32_t last = 0;
+    for (const std::uint32_t i : involved_) {
+        const Mover& mover = movers_[i];
+        moving += mover.movedLastStep;
+        if (!mover.onBoard || !mover.autoMoving || mover.leaving) continue;
+        ++active;
+        joining += !mover.movedLastStep;
+        onlyPlayers = onlyPlayers && mover.piece.kind == PieceKind::Player;
+        last = i;
+    }
+    if (active == 0 && !cratesDue) return StepStart::Stop;
+    const bool inStep = onlyPlayers && pushes_ == 0;
+    if (moving > 0 && (joining > 0 || moving > 1) && !inStep) {
+        Race("two pieces slide at the same time");
+        return StepStart::Stop;
+    }
+    // One piece alone on the move, nothing else due: the common slide over plain floor.
+    if (active == 1 && !cratesDue && moving == movers_[last].movedLastStep && SlideOn(last))
+        return StepStart::Slid;
+    return StepStart::Step;
 }
 
 /// The steps of a piece sliding alone while the cell ahead is plain floor, empty, with no sand
@@ -191,12 +248,13 @@ void SwipeResolver::Begin() {
 bool SwipeResolver::SlideOn(size_t i) {
     Mover& mover = movers_[i];
     const int from = mover.piece.cell;
+    const int run = m_.PlainRun(from, mover.direction);
+    if (run == 0) return false;
     const ModelCell& here = m_.At(from);
     if (here.button >= 0 || (here.sand >= 0 && here.sand != mover.piece.lastSand)) return false;
     // The first step is always taken; each one after it only within the step limit.
-    const std::int64_t most = std::min<std::int64_t>(
-        m_.PlainRun(from, mover.direction), 1 + std::max<std::int64_t>(0, maxSteps_ - step_));
-    if (most == 0) return false;
+    const std::int64_t most =
+        std::min<std::int64_t>(run, 1 + std::max<std::int64_t>(0, maxSteps_ - step_));
     // Plain cells are on the board, so each is one stride on from the one before.
     const std::int64_t stride = m_.Step(from, mover.direction) - from;
     std::int64_t taken = 0;
@@ -530,6 +588,7 @@ void SwipeResolver::NotePush() {
 void SwipeResolver::PushCrate(size_t crate, Direction direction) {
     NotePush();
     movers_[crate].crateStep = step_;
+    ++cratesDue_;
     movers_[crate].crateDirection = direction;
     Involve(crate);
 }
@@ -538,6 +597,7 @@ void SwipeResolver::PushCrate(size_t crate, Direction direction) {
 void SwipeResolver::MoveCrate(size_t i) {
     Mover& crate = movers_[i];
     crate.crateStep = -1;
+    --cratesDue_;
     const int next = m_.Step(crate.piece.cell, crate.crateDirection);
     if (next < 0) return;
     const ModelCell& ahead = m_.At(next);
@@ -594,6 +654,7 @@ void SwipeResolver::EndStep() {
         over_ = true;
         return;
     }
+    if (cratesDue_ == 0) return;
     for (size_t at = 0; at < count; ++at) {
         const std::uint32_t i = involved[at];
         const Mover& mover = movers[i];
@@ -629,49 +690,33 @@ const SwipeOutcome& SwipeResolver::Finish() {
     out_.steps = step_;
     out_.met = met_;
     out_.why = "";
-    // The last outcome's pieces are those `From` set but for the ones it touched.
-    std::vector<ModelPiece>& pieces = out_.position.pieces;
-    if (!fresh_ && pieces.size() == from_.size()) {
-        for (const std::uint32_t i : touched_)
-            pieces[i] = from_[i];
-    } else {
-        pieces = from_;
-    }
-    fresh_ = false;
-    touched_.clear();
+    out_.position.pieces.clear();
+    changes_.clear();
     if (over_ && result_ != SwipeResult::Rest) {
         out_.result = result_;
         out_.why = why_;
-        pieces.clear();
-    } else {
-        out_.result = won_ ? SwipeResult::Won : SwipeResult::Rest;
-        if (!won_ && halted_) {
-            out_.result = SwipeResult::Stuck;
-            out_.why = "the final push did not take the last block out";
-        }
-        // The pieces no swipe touched rest where they were; the finger lifts: a swiped
-        // block that has not moved, and whose push's snap has ended, forgets its sand.
-        bool anyGone = false;
-        auto update = [&](std::uint32_t i) {
-            const Mover& mover = movers_[i];
-            pieces[i] = mover.piece;
-            if (mover.piece.kind == PieceKind::Player && !mover.moved && !mover.snapping)
-                pieces[i].lastSand = -1;
-            anyGone = anyGone || !mover.onBoard;
-            touched_.push_back(i);
-        };
-        for (const std::uint32_t i : involved_)
-            update(i);
-        for (const std::uint32_t i : playerIds_)
-            update(i);
-        if (anyGone) {
-            touched_.clear();
-            size_t kept = 0;
-            for (size_t i = 0; i < movers_.size(); ++i)
-                if (movers_[i].onBoard) pieces[kept++] = pieces[i];
-            pieces.resize(kept);
-        }
+        return out_;
     }
+    out_.result = won_ ? SwipeResult::Won : SwipeResult::Rest;
+    if (!won_ && halted_) {
+        out_.result = SwipeResult::Stuck;
+        out_.why = "the final push did not take the last block out";
+    }
+    // The pieces no swipe touched rest where they were; the finger lifts: a swiped block that
+    // has not moved, and whose push's snap has ended, forgets its sand.
+    auto note = [this](std::uint32_t i) {
+        const Mover& mover = movers_[i];
+        PieceChange& change = changes_.emplace_back();
+        change.at = i;
+        change.gone = !mover.onBoard;
+        change.piece = mover.piece;
+        if (mover.piece.kind == PieceKind::Player && !mover.moved && !mover.snapping)
+            change.piece.lastSand = -1;
+    };
+    for (const std::uint32_t i : involved_)
+        note(i);
+    for (const std::uint32_t i : playerIds_)
+        if (!movers_[i].involved) note(i);
     return out_;
 }
 

@@ -17,15 +17,16 @@ class SwipeResolver {
 
     /// Sets the resting position the next swipes start from.
     void From(const ModelPosition& from);
-    /// Plays one swipe from the position `From` set. The outcome stays valid until the next
-    /// call.
+    /// Plays one swipe from the position `From` set and tells what it came to, but not where
+    /// the pieces rest: `Changes` tells that. Valid until the next call.
+    const SwipeOutcome& Play(Direction direction);
+    /// After a swipe that rests or wins, the pieces it can have changed, each once; every
+    /// other piece is as in the position `From` set.
+    std::span<const PieceChange> Changes() const { return changes_; }
+    /// Plays one swipe from the position `From` set, the outcome's position built whole.
     const SwipeOutcome& Run(Direction direction);
     /// Both at once.
     const SwipeOutcome& Run(const ModelPosition& from, Direction direction);
-    /// After a swipe that rests, the places in the outcome's position of the pieces it can
-    /// have changed (some may repeat); every other piece is as in the position `From` set.
-    /// Empty when a piece left the board (places shift then).
-    std::span<const std::uint32_t> Touched() const { return touched_; }
 
   private:
     struct Mover {
@@ -54,6 +55,9 @@ class SwipeResolver {
     };
 
     void Begin();
+    void Reset();
+    enum class StepStart { Stop, Slid, Step };
+    StepStart StartStep();
     bool SlideOn(std::size_t i);
     void Involve(std::size_t i);
     void Place(std::size_t i, int cell);
@@ -95,13 +99,14 @@ class SwipeResolver {
     /// overlap (then it is looked up piece by piece).
     std::vector<std::int32_t> occupant_;
     std::vector<char> open_, probed_, changed_;
-    std::vector<int> startAttempts_;      // the Moved event that set each swiped block sliding
-    std::vector<std::uint32_t> touched_;  // `Touched`
-    bool fresh_ = true;                   // `From` has set a position no outcome was built from yet
+    std::vector<int> startAttempts_;    // the Moved event that set each swiped block sliding
+    std::vector<PieceChange> changes_;  // `Changes`
+    bool fresh_ = false;                // no swipe played since `From`
     SwipeOutcome out_;
     int blocksLeft_ = 0;
     int players_ = 0;
     int pushes_ = 0;
+    int cratesDue_ = 0;  // crates pushed whose move is still to come
     int turns_ = 0;
     int step_ = 0;  // 0 while the touch is read, then the physics steps
     std::int64_t maxSteps_ = 0;

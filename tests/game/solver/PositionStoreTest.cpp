@@ -84,36 +84,55 @@ TEST_F(PositionStoreTest, StagedFromTheLastUnpackedAsIfPackedWhole) {
     }
 }
 
-TEST_F(PositionStoreTest, StagedFromTheMovedPiecesAloneAsIfPackedWhole) {
+TEST_F(PositionStoreTest, StagedFromTheChangedPiecesAloneAsIfPackedWhole) {
     ASSERT_TRUE(store_.Add(model_.Start(), 0, Direction::Right));
     ModelPosition current;
     store_.Unpack(0, current);
-    // A block passes the others in rank order, another records sand; the places given may
-    // repeat and may name a piece that did not move.
+    auto change = [&current](std::uint32_t at) {
+        return PieceChange{at, false, current.pieces[at]};
+    };
+    // Changes that change nothing stage nothing.
+    EXPECT_FALSE(store_.Stage(0, std::vector{change(3), change(0)}));
+    // A block passes the others in rank order, another records sand; a change may name a
+    // piece that did not move.
     ModelPosition moved = current;
     moved.pieces[0].cell = 3 * 7 + 5;
     moved.pieces[2].lastSand = 0;
-    const std::vector<std::uint32_t> touched = {3, 0, 2, 0};
-    EXPECT_FALSE(store_.Stage(0, current, touched));
-    ASSERT_TRUE(store_.Stage(1, moved, touched));
+    std::vector changes = {change(3), change(0), change(2)};
+    changes[1].piece.cell = moved.pieces[0].cell;
+    changes[2].piece.lastSand = 0;
+    ASSERT_TRUE(store_.Stage(1, changes));
     EXPECT_TRUE(store_.AddStaged(1, 0, Direction::Up));
-    // Packed whole, from the start or from itself, it is found; the two red blocks trading
-    // places, staged from the moved pieces, is the start again.
-    EXPECT_FALSE(store_.Add(moved, 0, Direction::Down));
-    store_.Unpack(1, current);
-    EXPECT_FALSE(store_.Add(moved, 0, Direction::Down));
-    store_.Unpack(0, current);
-    ModelPosition swapped = current;
-    std::swap(swapped.pieces[0].cell, swapped.pieces[1].cell);
-    ASSERT_TRUE(store_.Stage(2, swapped, std::vector<std::uint32_t>{0, 1}));
-    EXPECT_FALSE(store_.AddStaged(2, 0, Direction::Left));
-    ModelPosition back;
-    store_.Unpack(1, back);
-    ASSERT_EQ(back.pieces.size(), moved.pieces.size());
-    for (size_t i = 0; i < back.pieces.size(); ++i) {
-        EXPECT_EQ(back.pieces[i].id, moved.pieces[i].id);
-        EXPECT_EQ(back.pieces[i].cell, moved.pieces[i].cell);
-        EXPECT_EQ(back.pieces[i].lastSand, moved.pieces[i].lastSand);
+    // A piece leaves while another moves.
+    ModelPosition fewer = moved;
+    fewer.pieces.erase(fewer.pieces.begin() + 1);
+    std::vector leaving = {change(0), change(1), change(2)};
+    leaving[0].piece.cell = moved.pieces[0].cell;
+    leaving[1].gone = true;
+    leaving[2].piece.lastSand = 0;
+    ASSERT_TRUE(store_.Stage(2, leaving));
+    EXPECT_TRUE(store_.AddStaged(2, 0, Direction::Down));
+    // Packed whole, from the start or from itself, each is found; the two red blocks trading
+    // places, staged from the changed pieces, is the start again.
+    for (const ModelPosition* position : {&moved, &fewer}) {
+        EXPECT_FALSE(store_.Add(*position, 0, Direction::Down));
+        store_.Unpack(position == &moved ? 1 : 2, current);
+        EXPECT_FALSE(store_.Add(*position, 0, Direction::Down));
+        store_.Unpack(0, current);
+    }
+    std::vector swapped = {change(0), change(1)};
+    std::swap(swapped[0].piece.cell, swapped[1].piece.cell);
+    ASSERT_TRUE(store_.Stage(3, swapped));
+    EXPECT_FALSE(store_.AddStaged(3, 0, Direction::Left));
+    for (const auto& [index, position] : {std::pair{1, &moved}, std::pair{2, &fewer}}) {
+        ModelPosition back;
+        store_.Unpack(static_cast<std::size_t>(index), back);
+        ASSERT_EQ(back.pieces.size(), position->pieces.size());
+        for (size_t i = 0; i < back.pieces.size(); ++i) {
+            EXPECT_EQ(back.pieces[i].id, position->pieces[i].id);
+            EXPECT_EQ(back.pieces[i].cell, position->pieces[i].cell);
+            EXPECT_EQ(back.pieces[i].lastSand, position->pieces[i].lastSand);
+        }
     }
 }
 
