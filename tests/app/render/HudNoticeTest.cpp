@@ -230,6 +230,23 @@ TEST_P(HudNoticeTest, TheOpeningNoticesStayClearOfTheBoardAndOfEachOther) {
     }
 }
 
+TEST_P(HudNoticeTest, TheFirstLevelsTutorialCardIsWholeAndLeavesTheTopControlsInSight) {
+    // The card that holds level 1 until the first touch: on screen, its texts whole and
+    // readable, off the top controls (the level's title and clock stay in sight above it).
+    sg::Node* holder = sg::Engine::Current().FindNode("Holder");
+    ASSERT_TRUE(holder);
+    holder->Find("Tutorial")->SetActive(true);
+    const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
+                          static_cast<float>(GetParam().height)};
+    items = sg::LayOutInterface({screen.width, screen.height});
+    const sg::UiItem* card = Named(items, "Card", "Tutorial");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(Inside(card->rect, screen));
+    ExpectTextsFit(items, *card, {"Title", "Description", "Start"});
+    for (const char* name : {"TopBar", "CountDownUI", "Restart", "Pause"})
+        EXPECT_FALSE(Overlap(card->rect, Extent(items, *Named(items, name, "Holder")))) << name;
+}
+
 TEST_P(HudNoticeTest, EveryControlTakesItsTapsWhileTheNoticesShow) {
     const struct {
         const char* name;
