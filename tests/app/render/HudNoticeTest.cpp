@@ -106,6 +106,12 @@ struct ScreenSize {
     int width, height;
 };
 
+/// The top of the banner advert's strip along the screen's bottom: 160 pixels of the reference
+/// screen, scaled as the adverts are.
+float AdvertStripTop(const sg::Rect& screen) {
+    return 160 * std::min(screen.width / 1080, screen.height / 1920);
+}
+
 constexpr ScreenSize kScreens[] = {{540, 960},  {390, 844}, {1170, 2532}, {1536, 2048},
                                    {1280, 720}, {360, 640}, {2048, 1536}};
 
@@ -177,7 +183,7 @@ TEST_P(HudNoticeTest, TheBoardIsFramedInTheBandTheHudLeavesFree) {
         const float columnRight = column->rect.x + column->rect.width;
         // Beside the column, above the advert's strip along the bottom, and taller than the band
         // the portrait layout would leave it.
-        const float advert = 160 * std::min(screen.width / 1080, screen.height / 1920);
+        const float advert = AdvertStripTop(screen);
         EXPECT_GE(board.x, columnRight);
         EXPECT_GE(board.y, advert - 1);
         EXPECT_NEAR(Centre(board).x, (columnRight + screen.width) / 2, 1.0f);
@@ -218,6 +224,8 @@ TEST_P(HudNoticeTest, TheOpeningNoticesStayClearOfTheBoardAndOfEachOther) {
             ASSERT_TRUE(notice);
             EXPECT_TRUE(Inside(notice->rect, screen));
             EXPECT_FALSE(Overlap(notice->rect, board));
+            // The banner advert along the bottom never hides it.
+            EXPECT_GE(notice->rect.y, AdvertStripTop(screen) - 0.5f);
             for (const sg::Rect& other : placed)
                 EXPECT_FALSE(Overlap(notice->rect, other));
             placed.push_back(notice->rect);
@@ -307,6 +315,7 @@ TEST_P(HudNoticeTest, TheNoticesPlayBringsUpStayClearOfTheBoardAndOfTheControls)
             ASSERT_TRUE(notice);
             EXPECT_TRUE(Inside(notice->rect, screen));
             EXPECT_FALSE(Overlap(notice->rect, board));
+            EXPECT_GE(notice->rect.y, AdvertStripTop(screen) - 0.5f);
             for (const sg::UiItem* other : shown)
                 EXPECT_FALSE(Overlap(notice->rect, other->rect)) << other->node->name;
             shown.push_back(notice);
