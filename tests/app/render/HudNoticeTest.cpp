@@ -20,6 +20,7 @@
 #include "engine/ui/UiLayout.h"
 #include "game/board/Level.h"
 #include "game/board/LevelFile.h"
+#include "game/ui/GameUI.h"
 #include "game/ui/WideScreenRect.h"
 
 using namespace slidegate;
@@ -253,6 +254,30 @@ TEST_P(HudNoticeTest, TheFirstLevelsTutorialCardIsWholeAndLeavesTheTopControlsIn
     ExpectTextsFit(items, *card, {"Title", "Description", "Start"});
     for (const char* name : {"TopBar", "CountDownUI", "Restart", "Pause"})
         EXPECT_FALSE(Overlap(card->rect, Extent(items, *Named(items, name, "Holder")))) << name;
+}
+
+TEST_P(HudNoticeTest, ARefillPanelsBalanceLeavesTheHudsTopControlsInSight) {
+    // The coin balance and its shop button above a refill panel's card sit clear of the level's
+    // title, clock, restart and pause seen dimmed behind it.
+    const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
+                          static_cast<float>(GetParam().height)};
+    for (const char* panel : {"UIRefillHeart", "UIRefillEnergy", "UIRefillThunder",
+                              "UiRefillFreezeTime", "UITimeBooter", "UISaleOfThunder"}) {
+        SCOPED_TRACE(panel);
+        UIElement* shown = GameUI::Instance()->Get(panel);
+        ASSERT_TRUE(shown);
+        shown->Show();
+        items = sg::LayOutInterface({screen.width, screen.height});
+        for (const char* part : {"Balance", "Shop"}) {
+            const sg::UiItem* item = Named(items, part, "Holder");
+            ASSERT_TRUE(item) << part;
+            EXPECT_TRUE(Inside(item->rect, screen)) << part;
+            for (const char* control : {"TopBar", "CountDownUI", "Restart", "Pause"})
+                EXPECT_FALSE(Overlap(item->rect, Extent(items, *Named(items, control, "Holder"))))
+                    << part << " over " << control;
+        }
+        shown->Hide();
+    }
 }
 
 TEST_P(HudNoticeTest, EveryControlTakesItsTapsWhileTheNoticesShow) {
