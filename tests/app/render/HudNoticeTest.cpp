@@ -280,6 +280,23 @@ TEST_P(HudNoticeTest, ARefillPanelsBalanceLeavesTheHudsTopControlsInSight) {
     }
 }
 
+TEST_P(HudNoticeTest, TheHintCardKeepsAboveTheAdvertAndOnAWideScreenBesideTheBoard) {
+    const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
+                          static_cast<float>(GetParam().height)};
+    UIElement* hint = GameUI::Instance()->Get("UIHint");
+    ASSERT_TRUE(hint);
+    hint->Show();
+    items = sg::LayOutInterface({screen.width, screen.height});
+    const sg::UiItem* card = Named(items, "Card", "Holder");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(Inside(card->rect, screen));
+    EXPECT_GE(card->rect.y, AdvertStripTop(screen) - 0.5f);
+    if (IsWideScreen({screen.width, screen.height})) {
+        EXPECT_FALSE(Overlap(card->rect, board));
+    }
+    hint->Hide();
+}
+
 TEST_P(HudNoticeTest, EveryControlTakesItsTapsWhileTheNoticesShow) {
     const struct {
         const char* name;
