@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/ads/SDKBridge.h"
 #include "game/audio/AudioManager.h"
+#include "game/board/CameraZoom.h"
 #include "game/board/GameManager.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/WideScreenRect.h"
@@ -61,9 +62,14 @@ void LevelMananger::SetSizeLevel() {
 }
 
 void LevelMananger::Update() {
-    if (framedWidth_ != 0 &&
-        (framedWidth_ != sg::Screen::width() || framedHeight_ != sg::Screen::height()))
-        SetSizeLevel();
+    if (framedWidth_ == 0 ||
+        (framedWidth_ == sg::Screen::width() && framedHeight_ == sg::Screen::height()))
+        return;
+    SetSizeLevel();
+    // The camera's zoom eases towards the size it found at the level's start: it is told the
+    // new one, or it would ease back to the first framing.
+    auto* zoom = sg::Engine::Current().FindObjectOfType<CameraZoom>();
+    if (zoom && zoom->cam) zoom->zoom = zoom->cam->orthographicSize;
 }
 
 void LevelMananger::ChangeState(GameStates newState) {

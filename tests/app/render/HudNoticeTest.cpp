@@ -16,6 +16,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "game/board/Level.h"
@@ -384,3 +385,47 @@ TEST_P(HudNoticeTest, TheNoticesPlayBringsUpStayClearOfTheBoardAndOfTheControls)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudNoticeTest, ::testing::ValuesIn(kScreens), ScreenName);
+
+TEST(HudTurnTest, AScreenTurnedOnTheWaySwitchesTheHudAndFramesTheBoardAgain) {
+    sg::Log::SetConsoleEnabled(false);
+    SessionOptions options;
+    options.screenWidth = 540;
+    options.screenHeight = 960;
+    options.recordFields = {{"tutorial", "false"}, {"mapLevel", "14"}};
+    auto session = std::make_unique<GameSession>(options);
+    ASSERT_TRUE(session->BootToLevel());
+    const auto settle = [&] {
+        for (int frame = 0; frame < 60; ++frame)
+            session->Frame();
+    };
+    settle();
+    const auto columnRight = [] {
+        const std::vector<sg::UiItem> items = sg::LayOutInterface(
+            {static_cast<float>(sg::Screen::width()), static_cast<float>(sg::Screen::height())});
+        const sg::UiItem* column = Named(items, "Holder", "UIInGame");
+        return column ? column->rect.x + column->rect.width : -1.0f;
+    };
+    EXPECT_NEAR(columnRight(), 540, 0.5f);
+    const sg::Rect portrait = BoardOnScreen();
+
+    // Turned to landscape: the HUD becomes the left column and the board moves beside it.
+    sg::Screen::SetResolution(1280, 720, false, 60);
+    settle();
+    const float right = columnRight();
+    EXPECT_NEAR(right, 1080 * 720.0f / 1920, 0.5f);
+    const sg::Rect wide = BoardOnScreen();
+    EXPECT_GE(wide.x, right);
+    EXPECT_LE(wide.x + wide.width, 1280.5f);
+    EXPECT_GT(wide.height, 0.8f * 720 - 160 * 720.0f / 1920);
+
+    // And back: the first framing again.
+    sg::Screen::SetResolution(540, 960, false, 60);
+    settle();
+    EXPECT_NEAR(columnRight(), 540, 0.5f);
+    const sg::Rect again = BoardOnScreen();
+    EXPECT_NEAR(again.x, portrait.x, 0.5f);
+    EXPECT_NEAR(again.y, portrait.y, 0.5f);
+    EXPECT_NEAR(again.width, portrait.width, 0.5f);
+    session.reset();
+    sg::Log::SetConsoleEnabled(true);
+}
