@@ -8,6 +8,11 @@
 
 namespace sg {
 
+/// Screen pixels kept free along each edge when a rectangle is framed (what a HUD covers).
+struct FrameInsets {
+    float left = 0, right = 0, bottom = 0, top = 0;
+};
+
 class FollowCamera : public Component {
   public:
     Ref<Node> follow;          // the camera's x, y follow this node's world position
@@ -26,12 +31,11 @@ class FollowCamera : public Component {
     void LookAt(Node* target) { lookAt = target; }
 
     /// Sets the camera's size so a width x height world rectangle, with `margin` world units
-    /// on every side, fits the screen less `bottomInset` and `topInset` pixels along its bottom
-    /// and top edges, and sets `offset` so the followed position sits in the middle of what is
-    /// left. The insets leave the rectangle at least half the screen's height, giving way in
-    /// proportion past that. Does nothing without a camera.
-    void FrameSize(float width, float height, float margin, float bottomInset = 0,
-                   float topInset = 0);
+    /// on every side, fits the screen less the insets along its edges, and sets `offset` so the
+    /// followed position sits in the middle of what is left. The insets leave the rectangle at
+    /// least half the screen's width and half its height, giving way in proportion past that.
+    /// Does nothing without a camera.
+    void FrameSize(float width, float height, float margin, FrameInsets insets = {});
 
     void LateUpdate() override;
 

@@ -3,13 +3,16 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/ui/Canvas.h"
 #include "game/ads/SDKBridge.h"
 #include "game/audio/AudioManager.h"
+#include "game/board/CameraZoom.h"
 #include "game/board/GameManager.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/WideScreenRect.h"
 
 namespace slidegate {
 namespace {
@@ -46,10 +49,27 @@ void LevelMananger::SetSizeLevel() {
             const float cell = level->CellSize();
             const auto* scaler = sg::Engine::Current().FindObjectOfType<sg::CanvasScaler>();
             const float scale = scaler ? scaler->ScaleFactorOnScreen() : 1;
+            const sg::FrameInsets insets =
+                IsWideScreenNow() ? sg::FrameInsets{wideHudLeft * scale, 0, wideHudBottom * scale,
+                                                    wideHudTop * scale}
+                                  : sg::FrameInsets{0, 0, hudBottom * scale, hudTop * scale};
             virtualCamera->FrameSize(level->file->cols * cell, level->file->rows * cell,
-                                     0.5f * cell, hudBottom * scale, hudTop * scale);
+                                     0.5f * cell, insets);
+            framedWidth_ = sg::Screen::width();
+            framedHeight_ = sg::Screen::height();
         }
     }
+}
+
+void LevelMananger::Update() {
+    if (framedWidth_ == 0 ||
+        (framedWidth_ == sg::Screen::width() && framedHeight_ == sg::Screen::height()))
+        return;
+    SetSizeLevel();
+    // The camera's zoom eases towards the size it found at the level's start: it is told the
+    // new one, or it would ease back to the first framing.
+    auto* zoom = sg::Engine::Current().FindObjectOfType<CameraZoom>();
+    if (zoom && zoom->cam) zoom->zoom = zoom->cam->orthographicSize;
 }
 
 void LevelMananger::ChangeState(GameStates newState) {

@@ -25,6 +25,8 @@ class LevelMananger : public Singleton<LevelMananger> {
     /// How far the HUD's controls reach in from the screen's top and bottom edges, in the
     /// interface's reference units: the board is framed in the band they leave.
     float hudTop = 0, hudBottom = 0;
+    /// The same on a wide screen, where the HUD is a column along the left edge.
+    float wideHudLeft = 0, wideHudTop = 0, wideHudBottom = 0;
     /// Optional authored effect sequences; a sequence without a clip is not set.
     FeedbackSequence startFeedBack, endFeedBack;
     sg::Ref<Level> level;
@@ -38,12 +40,18 @@ class LevelMananger : public Singleton<LevelMananger> {
         v("virtualCamera", virtualCamera);
         v("hudTop", hudTop);
         v("hudBottom", hudBottom);
+        v("wideHudLeft", wideHudLeft);
+        v("wideHudTop", wideHudTop);
+        v("wideHudBottom", wideHudBottom);
         v("startFeedBack", startFeedBack);
         v("endFeedBack", endFeedBack);
     }
 
     /// Replaces the singleton's creation step: the level is already placed under this node.
     void Awake() override { InitData(); }
+
+    /// A screen that changes size (a phone turned, a browser resized) frames the board again.
+    void Update() override;
 
     void InitData();
     void SetSizeLevel();
@@ -64,6 +72,9 @@ class LevelMananger : public Singleton<LevelMananger> {
     void EndFB();
     void TimeScaleStart();
     void TimeScaleEnd();
+
+  private:
+    int framedWidth_ = 0, framedHeight_ = 0;  // the screen the board was last framed for
 };
 
 }  // namespace slidegate

@@ -14,6 +14,8 @@
 namespace slidegate {
 
 std::string TimeCountDownUI::TimerText(float seconds) {
+    // A clock the heart penalty took below zero has run out: it reads zero, not "-1:-17".
+    seconds = std::max(0.f, seconds);
     const int minutes = static_cast<int>(std::floor(seconds / 60));
     const int rest = static_cast<int>(std::floor(std::fmod(seconds, 60.f)));
     char text[16];

@@ -90,6 +90,7 @@
 #include "game/ui/UIWin.h"
 #include "game/ui/UiNoti.h"
 #include "game/ui/UiRefillFreezeTime.h"
+#include "game/ui/WideScreenRect.h"
 
 namespace slidegate {
 namespace {
@@ -151,6 +152,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<TouchNotiDerHeart>();
     ComponentRegistry::Register<TouchNotifi>();
     ComponentRegistry::Register<TimedNotice>();
+    ComponentRegistry::Register<WideScreenRect>();
     ComponentRegistry::Register<UIHome>();
     ComponentRegistry::Register<UILevel>();
     ComponentRegistry::Register<LevelItem>();

@@ -15,8 +15,10 @@
 namespace slidegate {
 
 void DraggableHeader::Awake() {
-    // A developer's tool: without the shortcuts it never shows.
+    // A developer's tool: without the shortcuts none of the popup shows, its field and button
+    // included (they would do nothing).
     if (!Game::DevShortcuts) {
+        if (popupRectTransform) popupRectTransform->node()->SetActive(false);
         node()->SetActive(false);
         return;
     }

@@ -243,6 +243,8 @@ void UIInGame::AciveHardLevel() {
 }
 
 void UIInGame::LoseAction() {
+    // The out-of-hearts notice goes with the press of its own button, as every notice does.
+    SetActive(notiOutOfHeart, false);
     LevelMananger::Instance()->ChangeStateLose();
     if (UIElement* lose = GameUI::Instance()->Get("UILose")) lose->Show();
 }

@@ -166,8 +166,8 @@ TEST_F(FrameRendererTest, WidgetsAreDrawnWhereTheyAreLaidOut) {
     surface.Draw(kWidth, kHeight);
 
     // 1080 x 1920 reference units on a 540 x 960 screen: half scale, y down in the picture.
-    EXPECT_TRUE(Near({255, 255, 255}, PixelAt(surface, 270 - 100, 480 + 250), 1));
-    EXPECT_FALSE(Near({255, 255, 255}, PixelAt(surface, 270 + 100, 480 + 250), 60));
+    EXPECT_TRUE(Near({255, 255, 255}, PixelAt(surface, 270 - 100, 480 + 200), 1));
+    EXPECT_FALSE(Near({255, 255, 255}, PixelAt(surface, 270 + 100, 480 + 200), 60));
     int dark = 0, light = 0;
     for (int y = 480 - 300; y < 480 - 200; ++y)
         for (int x = 270 - 225; x < 270 + 225; ++x) {

@@ -16,10 +16,13 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "game/board/Level.h"
 #include "game/board/LevelFile.h"
+#include "game/ui/GameUI.h"
+#include "game/ui/WideScreenRect.h"
 
 using namespace slidegate;
 
@@ -105,9 +108,17 @@ struct ScreenSize {
     int width, height;
 };
 
-constexpr ScreenSize kScreens[] = {{540, 960}, {390, 844}, {1170, 2532}, {1536, 2048}, {1280, 720}};
+/// The top of the banner advert's strip along the screen's bottom: 160 pixels of the reference
+/// screen, scaled as the adverts are.
+float AdvertStripTop(const sg::Rect& screen) {
+    return 160 * std::min(screen.width / 1080, screen.height / 1920);
+}
 
-/// The HUD's controls that keep the board out of the screen's top band, then its bottom band.
+constexpr ScreenSize kScreens[] = {{540, 960},  {390, 844}, {1170, 2532}, {1536, 2048},
+                                   {1280, 720}, {360, 640}, {2048, 1536}};
+
+/// The HUD's controls that keep the board out of the screen's top band, then its bottom band (on
+/// a wide screen, out of the column they stand in along the left edge).
 constexpr struct {
     const char* name;
     bool top;
@@ -121,7 +132,9 @@ struct HudNoticeTest : ::testing::TestWithParam<ScreenSize> {
         options.screenWidth = GetParam().width;
         options.screenHeight = GetParam().height;
         // Level 15, a hard level past the one that brings the locked hearts, reloaded after a
-        // lost heart: all three of its opening notices show at once.
+        // lost heart: all three of its opening notices show at once, though the hard-level and
+        // heart-lost notices never do in play (a won level clears the one, the first attempt the
+        // other), which lets them share a place.
         options.recordFields = {{"tutorial", "false"},
                                 {"mapLevel", "14"},
                                 {"IsHardLevel", "true"},
@@ -153,6 +166,7 @@ TEST_P(HudNoticeTest, TheBoardIsFramedInTheBandTheHudLeavesFree) {
     const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
                           static_cast<float>(GetParam().height)};
     EXPECT_TRUE(Inside(board, screen));
+    const bool wide = IsWideScreen({screen.width, screen.height});
     float bandLow = 0, bandHigh = screen.height;
     for (const auto& entry : kBandControls) {
         SCOPED_TRACE(entry.name);
@@ -165,6 +179,22 @@ TEST_P(HudNoticeTest, TheBoardIsFramedInTheBandTheHudLeavesFree) {
         else
             bandLow = std::max(bandLow, extent.y + extent.height);
     }
+    if (wide) {
+        const sg::UiItem* column = Named(items, "Holder", "UIInGame");
+        ASSERT_TRUE(column);
+        const float columnRight = column->rect.x + column->rect.width;
+        // Beside the column, above the advert's strip along the bottom, and taller than the band
+        // the portrait layout would leave it.
+        const float advert = AdvertStripTop(screen);
+        EXPECT_GE(board.x, columnRight);
+        EXPECT_GE(board.y, advert - 1);
+        EXPECT_NEAR(Centre(board).x, (columnRight + screen.width) / 2, 1.0f);
+        EXPECT_NEAR(Centre(board).y, (advert + screen.height) / 2, 1.0f);
+        EXPECT_GE(std::max(board.width / (screen.width - columnRight),
+                           board.height / (screen.height - advert)),
+                  0.8f);
+        return;
+    }
     // Centred in the band, give or take a pixel, and filling it one way or the other.
     EXPECT_NEAR(Centre(board).y, (bandLow + bandHigh) / 2, 1.0f);
     EXPECT_NEAR(Centre(board).x, screen.width / 2, 1.0f);
@@ -172,31 +202,100 @@ TEST_P(HudNoticeTest, TheBoardIsFramedInTheBandTheHudLeavesFree) {
 }
 
 TEST_P(HudNoticeTest, TheOpeningNoticesStayClearOfTheBoardAndOfEachOther) {
-    const struct {
+    // The notices a first attempt opens with, then those of a restart after a lost heart.
+    const struct Notice {
         const char* notice;
         std::vector<const char*> texts;
-    } notices[] = {{"HeartUnlock", {"Text"}},
-                   {"HardLevel", {"Title", "Description"}},
-                   {"HeartLost", {"Title", "Description"}}};
+    } heartUnlock{"HeartUnlock", {"Text"}}, hardLevel{"HardLevel", {"Title", "Description"}},
+        heartLost{"HeartLost", {"Title", "Description"}};
+    const std::vector<Notice> openings[] = {{heartUnlock, hardLevel}, {heartUnlock, heartLost}};
     const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
                           static_cast<float>(GetParam().height)};
-    std::vector<sg::Rect> placed;
-    for (const auto& entry : notices) {
-        SCOPED_TRACE(entry.notice);
-        const sg::UiItem* notice = Named(items, entry.notice, "Holder");
-        ASSERT_TRUE(notice);
-        EXPECT_TRUE(Inside(notice->rect, screen));
-        EXPECT_FALSE(Overlap(notice->rect, board));
-        for (const sg::Rect& other : placed)
-            EXPECT_FALSE(Overlap(notice->rect, other));
-        placed.push_back(notice->rect);
-        ExpectTextsFit(items, *notice, entry.texts);
+    sg::Node* holder = sg::Engine::Current().FindNode("Holder");
+    ASSERT_TRUE(holder);
+    for (const std::vector<Notice>& opening : openings) {
+        SCOPED_TRACE(opening.back().notice);
+        for (const Notice& entry : {hardLevel, heartLost})
+            holder->Find(entry.notice)
+                ->SetActive(std::string(entry.notice) == opening.back().notice);
+        items = sg::LayOutInterface({screen.width, screen.height});
+        std::vector<sg::Rect> placed;
+        for (const Notice& entry : opening) {
+            SCOPED_TRACE(entry.notice);
+            const sg::UiItem* notice = Named(items, entry.notice, "Holder");
+            ASSERT_TRUE(notice);
+            EXPECT_TRUE(Inside(notice->rect, screen));
+            EXPECT_FALSE(Overlap(notice->rect, board));
+            // The banner advert along the bottom never hides it.
+            EXPECT_GE(notice->rect.y, AdvertStripTop(screen) - 0.5f);
+            for (const sg::Rect& other : placed)
+                EXPECT_FALSE(Overlap(notice->rect, other));
+            placed.push_back(notice->rect);
+            ExpectTextsFit(items, *notice, entry.texts);
+        }
+        // The hearts the unlock notice speaks of stay in sight beside it.
+        const sg::UiItem* hearts = Named(items, "Hearts", "TopBar");
+        ASSERT_TRUE(hearts);
+        EXPECT_FALSE(Overlap(Named(items, "HeartUnlock", "Holder")->rect, hearts->rect));
     }
+}
 
-    // The hearts the unlock notice speaks of stay in sight beside it.
-    const sg::UiItem* hearts = Named(items, "Hearts", "TopBar");
-    ASSERT_TRUE(hearts);
-    EXPECT_FALSE(Overlap(Named(items, "HeartUnlock", "Holder")->rect, hearts->rect));
+TEST_P(HudNoticeTest, TheFirstLevelsTutorialCardIsWholeAndLeavesTheTopControlsInSight) {
+    // The card that holds level 1 until the first touch: on screen, its texts whole and
+    // readable, off the top controls (the level's title and clock stay in sight above it).
+    sg::Node* holder = sg::Engine::Current().FindNode("Holder");
+    ASSERT_TRUE(holder);
+    holder->Find("Tutorial")->SetActive(true);
+    const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
+                          static_cast<float>(GetParam().height)};
+    items = sg::LayOutInterface({screen.width, screen.height});
+    const sg::UiItem* card = Named(items, "Card", "Tutorial");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(Inside(card->rect, screen));
+    ExpectTextsFit(items, *card, {"Title", "Description", "Start"});
+    for (const char* name : {"TopBar", "CountDownUI", "Restart", "Pause"})
+        EXPECT_FALSE(Overlap(card->rect, Extent(items, *Named(items, name, "Holder")))) << name;
+}
+
+TEST_P(HudNoticeTest, ARefillPanelsBalanceLeavesTheHudsTopControlsInSight) {
+    // The coin balance and its shop button above a refill panel's card sit clear of the level's
+    // title, clock, restart and pause seen dimmed behind it.
+    const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
+                          static_cast<float>(GetParam().height)};
+    for (const char* panel : {"UIRefillHeart", "UIRefillEnergy", "UIRefillThunder",
+                              "UiRefillFreezeTime", "UITimeBooter", "UISaleOfThunder"}) {
+        SCOPED_TRACE(panel);
+        UIElement* shown = GameUI::Instance()->Get(panel);
+        ASSERT_TRUE(shown);
+        shown->Show();
+        items = sg::LayOutInterface({screen.width, screen.height});
+        for (const char* part : {"Balance", "Shop"}) {
+            const sg::UiItem* item = Named(items, part, "Holder");
+            ASSERT_TRUE(item) << part;
+            EXPECT_TRUE(Inside(item->rect, screen)) << part;
+            for (const char* control : {"TopBar", "CountDownUI", "Restart", "Pause"})
+                EXPECT_FALSE(Overlap(item->rect, Extent(items, *Named(items, control, "Holder"))))
+                    << part << " over " << control;
+        }
+        shown->Hide();
+    }
+}
+
+TEST_P(HudNoticeTest, TheHintCardKeepsAboveTheAdvertAndOnAWideScreenBesideTheBoard) {
+    const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
+                          static_cast<float>(GetParam().height)};
+    UIElement* hint = GameUI::Instance()->Get("UIHint");
+    ASSERT_TRUE(hint);
+    hint->Show();
+    items = sg::LayOutInterface({screen.width, screen.height});
+    const sg::UiItem* card = Named(items, "Card", "Holder");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(Inside(card->rect, screen));
+    EXPECT_GE(card->rect.y, AdvertStripTop(screen) - 0.5f);
+    if (IsWideScreen({screen.width, screen.height})) {
+        EXPECT_FALSE(Overlap(card->rect, board));
+    }
+    hint->Hide();
 }
 
 TEST_P(HudNoticeTest, EveryControlTakesItsTapsWhileTheNoticesShow) {
@@ -259,18 +358,12 @@ TEST_P(HudNoticeTest, TheNoticesPlayBringsUpStayClearOfTheBoardAndOfTheControls)
             ASSERT_TRUE(notice);
             EXPECT_TRUE(Inside(notice->rect, screen));
             EXPECT_FALSE(Overlap(notice->rect, board));
-            // The booster's banner takes the hard-level notice's place over the cards and is
-            // drawn over it; every other pair stays apart.
-            for (const sg::UiItem* other : shown) {
-                if (notice->node->name != "Banner" || other->node->name != "HardLevel") {
-                    EXPECT_FALSE(Overlap(notice->rect, other->rect)) << other->node->name;
-                }
-            }
+            EXPECT_GE(notice->rect.y, AdvertStripTop(screen) - 0.5f);
+            for (const sg::UiItem* other : shown)
+                EXPECT_FALSE(Overlap(notice->rect, other->rect)) << other->node->name;
             shown.push_back(notice);
             ExpectTextsFit(items, *notice, entry.texts);
         }
-        EXPECT_GT(Named(items, "Banner", "Holder")->node->SiblingIndex(),
-                  Named(items, "HardLevel", "Holder")->node->SiblingIndex());
 
         // The level's clock and its icon stay in sight beside the freeze bar or its notice.
         for (const char* name : {"Icon", "Time"})
@@ -292,3 +385,47 @@ TEST_P(HudNoticeTest, TheNoticesPlayBringsUpStayClearOfTheBoardAndOfTheControls)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudNoticeTest, ::testing::ValuesIn(kScreens), ScreenName);
+
+TEST(HudTurnTest, AScreenTurnedOnTheWaySwitchesTheHudAndFramesTheBoardAgain) {
+    sg::Log::SetConsoleEnabled(false);
+    SessionOptions options;
+    options.screenWidth = 540;
+    options.screenHeight = 960;
+    options.recordFields = {{"tutorial", "false"}, {"mapLevel", "14"}};
+    auto session = std::make_unique<GameSession>(options);
+    ASSERT_TRUE(session->BootToLevel());
+    const auto settle = [&] {
+        for (int frame = 0; frame < 60; ++frame)
+            session->Frame();
+    };
+    settle();
+    const auto columnRight = [] {
+        const std::vector<sg::UiItem> items = sg::LayOutInterface(
+            {static_cast<float>(sg::Screen::width()), static_cast<float>(sg::Screen::height())});
+        const sg::UiItem* column = Named(items, "Holder", "UIInGame");
+        return column ? column->rect.x + column->rect.width : -1.0f;
+    };
+    EXPECT_NEAR(columnRight(), 540, 0.5f);
+    const sg::Rect portrait = BoardOnScreen();
+
+    // Turned to landscape: the HUD becomes the left column and the board moves beside it.
+    sg::Screen::SetResolution(1280, 720, false, 60);
+    settle();
+    const float right = columnRight();
+    EXPECT_NEAR(right, 1080 * 720.0f / 1920, 0.5f);
+    const sg::Rect wide = BoardOnScreen();
+    EXPECT_GE(wide.x, right);
+    EXPECT_LE(wide.x + wide.width, 1280.5f);
+    EXPECT_GT(wide.height, 0.8f * 720 - 160 * 720.0f / 1920);
+
+    // And back: the first framing again.
+    sg::Screen::SetResolution(540, 960, false, 60);
+    settle();
+    EXPECT_NEAR(columnRight(), 540, 0.5f);
+    const sg::Rect again = BoardOnScreen();
+    EXPECT_NEAR(again.x, portrait.x, 0.5f);
+    EXPECT_NEAR(again.y, portrait.y, 0.5f);
+    EXPECT_NEAR(again.width, portrait.width, 0.5f);
+    session.reset();
+    sg::Log::SetConsoleEnabled(true);
+}

@@ -44,8 +44,8 @@ namespace {
 struct FrameCase {
     const char* name;
     float width, height, margin;
-    float bottomInset, topInset;  // pixels kept free along the screen's bottom and top
-    bool widthLimits;  // the framed width, not the band's height, touches the band's edges
+    FrameInsets insets;  // pixels kept free along the screen's edges
+    bool widthLimits;    // the framed width, not the band's height, touches the free area's edges
 };
 
 void PrintTo(const FrameCase& c, std::ostream* os) {
@@ -63,25 +63,30 @@ TEST_P(FrameSizeTest, TheFramedRectangleFitsTheBandAndTouchesTwoEdgesCentredInIt
     auto* rig = eye->AddComponent<FollowCamera>();
     rig->Follow(target);
     target->SetPosition({5, 5, 0});
-    rig->FrameSize(c.width, c.height, c.margin, c.bottomInset, c.topInset);
+    rig->FrameSize(c.width, c.height, c.margin, c.insets);
     engine.Frame(1.0 / 60);
     const Vec2 low =
         camera->WorldToScreenPoint({5 - c.width / 2 - c.margin, 5 - c.height / 2 - c.margin});
     const Vec2 high =
         camera->WorldToScreenPoint({5 + c.width / 2 + c.margin, 5 + c.height / 2 + c.margin});
-    // The insets give way in proportion where they would leave less than half the screen.
-    const float insets = c.bottomInset + c.topInset;
-    const float giveWay = insets > 960 ? 960 / insets : 1;
-    const float bandLow = c.bottomInset * giveWay, bandHigh = 1920 - c.topInset * giveWay;
+    // The insets along each axis give way in proportion where they would leave less than half
+    // of the screen.
+    const auto share = [](float first, float second, float extent) {
+        return first + second > extent / 2 ? extent / 2 / (first + second) : 1;
+    };
+    const float across = share(c.insets.left, c.insets.right, 1080);
+    const float along = share(c.insets.bottom, c.insets.top, 1920);
+    const float freeLeft = c.insets.left * across, freeRight = 1080 - c.insets.right * across;
+    const float bandLow = c.insets.bottom * along, bandHigh = 1920 - c.insets.top * along;
     constexpr float kPixel = 0.01f;
-    EXPECT_GE(low.x, -kPixel);
+    EXPECT_GE(low.x, freeLeft - kPixel);
     EXPECT_GE(low.y, bandLow - kPixel);
-    EXPECT_LE(high.x, 1080 + kPixel);
+    EXPECT_LE(high.x, freeRight + kPixel);
     EXPECT_LE(high.y, bandHigh + kPixel);
-    EXPECT_NEAR((low.x + high.x) / 2, 540, kPixel);
+    EXPECT_NEAR((low.x + high.x) / 2, (freeLeft + freeRight) / 2, kPixel);
     EXPECT_NEAR((low.y + high.y) / 2, (bandLow + bandHigh) / 2, kPixel);
     if (c.widthLimits) {
-        EXPECT_NEAR(high.x - low.x, 1080, kPixel);
+        EXPECT_NEAR(high.x - low.x, freeRight - freeLeft, kPixel);
     } else {
         EXPECT_NEAR(high.y - low.y, bandHigh - bandLow, kPixel);
     }
@@ -89,11 +94,14 @@ TEST_P(FrameSizeTest, TheFramedRectangleFitsTheBandAndTouchesTwoEdgesCentredInIt
 
 INSTANTIATE_TEST_SUITE_P(
     Rectangles, FrameSizeTest,
-    ::testing::Values(FrameCase{"Wide", 8, 4, 0.5f, 0, 0, true},
-                      FrameCase{"Tall", 4, 10, 1, 0, 0, false},
-                      FrameCase{"Square", 6, 6, 0, 0, 0, true},
-                      FrameCase{"SquareInAShortBand", 6, 6, 0, 600, 500, false},
-                      FrameCase{"WideInABand", 8, 4, 0.5f, 400, 300, true},
-                      FrameCase{"TallUnderATopBar", 4, 10, 1, 0, 320, false},
-                      FrameCase{"InsetsPastHalfTheScreen", 6, 6, 0, 1500, 500, false}),
+    ::testing::Values(FrameCase{"Wide", 8, 4, 0.5f, {}, true},
+                      FrameCase{"Tall", 4, 10, 1, {}, false},
+                      FrameCase{"Square", 6, 6, 0, {}, true},
+                      FrameCase{"SquareInAShortBand", 6, 6, 0, {0, 0, 600, 500}, false},
+                      FrameCase{"WideInABand", 8, 4, 0.5f, {0, 0, 400, 300}, true},
+                      FrameCase{"TallUnderATopBar", 4, 10, 1, {0, 0, 0, 320}, false},
+                      FrameCase{"InsetsPastHalfTheScreen", 6, 6, 0, {0, 0, 1500, 500}, false},
+                      FrameCase{"BesideALeftColumn", 6, 6, 0, {400, 0, 100, 0}, true},
+                      FrameCase{"TallBesideAColumn", 4, 10, 1, {100, 0, 160, 0}, false},
+                      FrameCase{"SideInsetsPastHalfTheWidth", 8, 4, 0, {900, 300, 0, 0}, true}),
     [](const auto& param) { return std::string(param.param.name); });

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/asset/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -282,6 +285,53 @@ TEST_F(GameUITest, EveryShippedTemplateBuildsCleanly) {
         ++checked;
     }
     EXPECT_GT(checked, 0);
+}
+
+namespace {
+
+/// Every string of a JSON value, however deep (the node paths a component's fields name).
+void Strings(const sg::Json& value, std::set<std::string>& out) {
+    if (value.is_string()) out.insert(value.get<std::string>());
+    for (const auto& item : value)
+        if (value.is_structured()) Strings(item, out);
+}
+
+/// The paths of the template's nodes that carry a button but only the widgets around it (no
+/// behaviour of their own) and that no component's field names: buttons nothing answers.
+void UnwiredButtons(const sg::Json& node, const std::string& parent,
+                    const std::set<std::string>& named, std::vector<std::string>& out) {
+    const std::string path =
+        parent.empty() ? node.value("name", "") : parent + "/" + node.value("name", "");
+    const sg::Json components = node.value("components", sg::Json::object());
+    bool widgetsOnly = true;
+    for (const auto& [kind, fields] : components.items())
+        widgetsOnly = widgetsOnly && (kind == "RectTransform" || kind == "Image" ||
+                                      kind == "Text" || kind == "Button");
+    if (components.contains("Button") && widgetsOnly && !named.count(path)) out.push_back(path);
+    for (const auto& child : node.value("children", sg::Json::array()))
+        UnwiredButtons(child, path, named, out);
+}
+
+void NamedPaths(const sg::Json& node, std::set<std::string>& out) {
+    const sg::Json components = node.value("components", sg::Json::object());
+    for (const auto& [kind, fields] : components.items())
+        Strings(fields, out);
+    for (const auto& child : node.value("children", sg::Json::array()))
+        NamedPaths(child, out);
+}
+
+}  // namespace
+
+TEST_F(GameUITest, EveryButtonOfAShippedTemplateIsAnsweredBySomething) {
+    for (const auto& entry : std::filesystem::directory_iterator(sg::Assets::Root() / "GameUI")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        const sg::Json tree = sg::Json::parse(std::ifstream(entry.path()));
+        std::set<std::string> named;
+        NamedPaths(tree, named);
+        std::vector<std::string> unwired;
+        UnwiredButtons(tree, "", named, unwired);
+        EXPECT_EQ(unwired, std::vector<std::string>{});
+    }
 }
 
 TEST_F(GameUITest, ACopiedPanelStartsExactlyAsAFreshlyBuiltOne) {

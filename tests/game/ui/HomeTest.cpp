@@ -2,9 +2,13 @@
 // start without energy, the home badges' numbers and markers, and the list's badges by progress.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiLayout.h"
 #include "game/lives/EnergyManager.h"
 #include "game/ui/DraggableHeader.h"
 #include "game/ui/GameUI.h"
@@ -121,6 +125,28 @@ TEST_F(HomeTest, ListBadgesFollowTheProgressAndAnOpenOnePlaysItsLevel) {
     EXPECT_EQ(Record().Energy, 29);
 }
 
+TEST_F(HomeTest, TheLevelListShowsOnlyItsCurrentPageOnEveryScreen) {
+    PlayRows(rows);
+    auto* list = GameUI::Instance()->Get<UILevel>();
+    list->Show();
+    Frames(1);
+    ASSERT_GT(list->Items().size(), static_cast<std::size_t>(list->perPage));
+    // Portrait, a tablet on its side and a wide landscape screen: the next page waits off it.
+    for (const sg::Vec2 screen : {sg::Vec2{540, 960}, sg::Vec2{2048, 1536}, sg::Vec2{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        const std::vector<sg::UiItem> items = sg::LayOutInterface(screen);
+        for (std::size_t i = 0; i < list->Items().size(); ++i) {
+            const sg::Node* badge = list->Items()[i]->node();
+            const auto laid = std::find_if(items.begin(), items.end(), [&](const sg::UiItem& item) {
+                return item.node == badge;
+            });
+            ASSERT_NE(laid, items.end());
+            const bool onScreen = laid->rect.x < screen.x && laid->rect.x + laid->rect.width > 0;
+            EXPECT_EQ(onScreen, i < static_cast<std::size_t>(list->perPage)) << "badge " << i + 1;
+        }
+    }
+}
+
 struct DevJumpTest : HomeTest {
     void TearDown() override {
         Game::DevShortcuts = false;
@@ -131,8 +157,10 @@ struct DevJumpTest : HomeTest {
 TEST_F(DevJumpTest, OnlyWithDeveloperShortcuts) {
     PlayRows(rows);
     ShowHome();
-    // The popup switched itself off: nothing of it is found in the live scene.
+    // The popup switched itself off: nothing of it is found in the live scene, neither its
+    // header nor its field.
     EXPECT_EQ(sg::Engine::Current().FindObjectOfType<DraggableHeader>(), nullptr);
+    EXPECT_EQ(sg::Engine::Current().FindObjectOfType<sg::InputField>(), nullptr);
 }
 
 TEST_F(DevJumpTest, ATypedShippedLevelReloadsOnItAndAnythingElseIsIgnored) {

@@ -70,6 +70,7 @@ TEST_F(HudTest, SecondsAddedAtZeroResumeTheLevelWithTheBarRisingAtHalfTheTotalPe
 TEST_F(HudTest, TimerTextsUseWholeMinutesAndSeconds) {
     EXPECT_EQ(TimeCountDownUI::TimerText(75.9f), "01:15");
     EXPECT_EQ(TimeCountDownUI::TimerText(0), "00:00");
+    EXPECT_EQ(TimeCountDownUI::TimerText(-17), "00:00");
     EXPECT_EQ(TimeCountDownUI::FreezeText(4.2f), "4s");
 }
 
