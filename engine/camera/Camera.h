@@ -10,6 +10,9 @@ namespace sg {
 /// spans twice `orthographicSize` world units and the width follows the screen's aspect.
 class Camera : public Component {
   public:
+    Camera();
+    ~Camera() override;
+
     float orthographicSize = 5;  // half the view height, world units
 
     template <class V>

@@ -7,10 +7,12 @@
 namespace sg {
 namespace {
 Engine* gCurrent = nullptr;
+std::uint64_t gEnginesMade = 0;
 }  // namespace
 
 Engine::Engine(WallClock clock)
-    : clock_(clock),
+    : serial_(++gEnginesMade),
+      clock_(clock),
       active_(std::make_unique<Scene>("Untitled", -1)),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
     assert(gCurrent == nullptr && "one engine at a time");

@@ -95,11 +95,19 @@ class Engine {
     // Systems, created on first use.
     template <class S>
     S& GetSystem() {
+        // Asked for by every collider as it is enabled and many times a frame: the one found
+        // last is kept, with the engine it belongs to (one engine runs at a time).
+        static std::uint64_t knownEngine = 0;
+        static S* known = nullptr;
+        if (knownEngine == serial_) return *known;
         auto it = systemIndex_.find(typeid(S));
-        if (it != systemIndex_.end()) return static_cast<S&>(*systems_[it->second]);
-        systems_.push_back(std::make_unique<S>());
-        systemIndex_.emplace(typeid(S), systems_.size() - 1);
-        return static_cast<S&>(*systems_.back());
+        if (it == systemIndex_.end()) {
+            systems_.push_back(std::make_unique<S>());
+            it = systemIndex_.emplace(typeid(S), systems_.size() - 1).first;
+        }
+        known = static_cast<S*>(systems_[it->second].get());
+        knownEngine = serial_;
+        return *known;
     }
 
   private:
@@ -151,6 +159,7 @@ class Engine {
     bool ResumeRoutine(RoutineSlot& slot);
     void RunRoutines();
 
+    std::uint64_t serial_;  // tells this engine from every one before it in the process
     TimeState time_;
     InputState input_;
     WallClock clock_;

@@ -206,7 +206,9 @@ class Node final : public Object {
     mutable bool worldDirty_ = true;
     mutable float a_ = 1, b_ = 0, c_ = 0, d_ = 1, tx_ = 0, ty_ = 0, tz_ = 0;
     int nextListenerId_ = 1;
-    std::vector<std::pair<int, std::function<void()>>> transformListeners_;
+    // Pooled like the node: every collider of a loaded board adds one.
+    using TransformListener = std::pair<int, std::function<void()>>;
+    std::vector<TransformListener, ObjectPool::Allocator<TransformListener>> transformListeners_;
 };
 
 }  // namespace sg

@@ -51,8 +51,8 @@ void CellGrid::Remove(BoxCollider* collider, CellRange cells) {
         }
 }
 
-const std::vector<BoxCollider*>& CellGrid::At(int x, int y) const {
-    static const std::vector<BoxCollider*> kNone;
+const CellGrid::Cell& CellGrid::At(int x, int y) const {
+    static const Cell kNone;
     auto it = cells_.find(Key(x, y));
     return it == cells_.end() ? kNone : it->second;
 }

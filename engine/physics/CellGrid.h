@@ -9,11 +9,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/ObjectPool.h"
 
 namespace sg {
 
@@ -31,6 +33,10 @@ struct CellRange {
 
 class CellGrid {
   public:
+    /// The boxes listed in one cell. Cells (and their lists) come from the object pool: a scene
+    /// load drops every cell of the old board and makes those of the new one.
+    using Cell = std::vector<BoxCollider*, ObjectPool::Allocator<BoxCollider*>>;
+
     /// The cell holding a world coordinate, clamped to a range that cannot overflow.
     static int CellOf(double coordinate);
     /// The cells a box touches.
@@ -42,7 +48,7 @@ class CellGrid {
     template <class Leaves>
     void RemoveIf(Leaves leaves);
     /// The boxes listed in one cell (empty if none).
-    const std::vector<BoxCollider*>& At(int x, int y) const;
+    const Cell& At(int x, int y) const;
 
     /// Calls `visit(x, y, enter)` for the cells along the ray `origin + t * direction`,
     /// 0 <= t <= `length` (direction of unit length), in the order the ray enters them, with
@@ -56,7 +62,9 @@ class CellGrid {
     // Clips the ray to the cells that ever held a box; false when it misses them all.
     bool Clip(Vec2 origin, Vec2 direction, double& from, double& to) const;
 
-    std::unordered_map<std::uint64_t, std::vector<BoxCollider*>> cells_;
+    std::unordered_map<std::uint64_t, Cell, std::hash<std::uint64_t>, std::equal_to<std::uint64_t>,
+                       ObjectPool::Allocator<std::pair<const std::uint64_t, Cell>>>
+        cells_;
     CellRange used_;  // grows only: cheap to keep, and a safe bound for clipping rays
 };
 

@@ -18,11 +18,13 @@ class ComponentRegistry {
   public:
     using Factory = std::function<Component*(Node&, const Json& fields, TemplateContext&)>;
     /// What copying a built component takes: a new one of its class on a node, then its
-    /// fields set from the original (references mapped onto the copied tree); and its fields
-    /// written out (references as node paths), to compare two built components.
+    /// fields set from the original's (references mapped onto the copied tree), whose
+    /// addresses are listed once for every copy; and its fields written out (references as
+    /// node paths), to compare two built components.
     struct Copier {
         Component* (*add)(Node&);
-        void (*copyFields)(Component& to, Component& from, CopiedObjects& copied);
+        void (*addFieldAddresses)(Component& from, std::vector<void*>& addresses);
+        void (*copyFields)(Component& to, void* const* from, const CopiedObjects& copied);
         Json (*writeFields)(Component&);
     };
 
@@ -42,9 +44,13 @@ class ComponentRegistry {
         });
         AddCopier(std::string(TypeName<T>()),
                   {[](Node& node) -> Component* { return node.AddComponent<T>(); },
-                   [](Component& to, Component& from, CopiedObjects& copied) {
+                   [](Component& from, std::vector<void*>& addresses) {
                        if constexpr (HasFields<T>::value)
-                           CopyFields(static_cast<T&>(to), static_cast<T&>(from), copied);
+                           AddFieldAddresses(static_cast<T&>(from), addresses);
+                   },
+                   [](Component& to, void* const* from, const CopiedObjects& copied) {
+                       if constexpr (HasFields<T>::value)
+                           CopyFields(static_cast<T&>(to), from, copied);
                    },
                    [](Component& component) -> Json {
                        if constexpr (HasFields<T>::value)

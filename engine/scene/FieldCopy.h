@@ -17,23 +17,24 @@
 
 namespace sg {
 
-/// Each object of a copied tree, mapped to its copy; and room for the field addresses of the
-/// component being copied, reused from one component to the next.
+/// Each object of a copied tree, mapped to its copy: where each original lies in the copy's
+/// list, worked out once for the trees (sorted by address), and the copies themselves.
 class CopiedObjects {
   public:
-    void Add(const Object* original, Object* copy) { copies_.emplace_back(original, copy); }
-    /// Call once every object was added, before the first Find.
-    void Seal() { std::sort(copies_.begin(), copies_.end()); }
+    using Places = std::vector<std::pair<const Object*, std::size_t>>;
+    CopiedObjects(const Places& places, const std::vector<Object*>& copies)
+        : places_(places), copies_(copies) {}
     /// The copy of `original`, or nullptr when it lies outside the copied tree.
     Object* Find(const Object* original) const {
-        auto it = std::lower_bound(copies_.begin(), copies_.end(),
-                                   std::pair<const Object*, Object*>(original, nullptr));
-        return it != copies_.end() && it->first == original ? it->second : nullptr;
+        auto it = std::lower_bound(places_.begin(), places_.end(), original,
+                                   [](const std::pair<const Object*, std::size_t>& e,
+                                      const Object* o) { return e.first < o; });
+        return it != places_.end() && it->first == original ? copies_[it->second] : nullptr;
     }
-    std::vector<void*> fieldAddresses;
 
   private:
-    std::vector<std::pair<const Object*, Object*>> copies_;
+    const Places& places_;
+    const std::vector<Object*>& copies_;
 };
 
 namespace detail {
@@ -51,11 +52,10 @@ class FieldAddresses {
     std::vector<void*>& addresses_;
 };
 
-/// Sets each visited field from the same field of the original.
+/// Sets each visited field from the same field of the original, found at its address.
 class FieldAssigner {
   public:
-    FieldAssigner(const std::vector<void*>& from, const CopiedObjects& copied)
-        : from_(from), copied_(copied) {}
+    FieldAssigner(void* const* from, const CopiedObjects& copied) : from_(from), copied_(copied) {}
 
     template <class T>
     void operator()(const char*, T& value) {
@@ -74,15 +74,16 @@ class FieldAssigner {
 
   private:
     /// The copy of what `ref` names, or the same object when it lies outside the copied tree.
+    /// A copy is of its original's own class, so it is a Target as the original is.
     template <class Target>
     Ref<Target> Mapped(const Ref<Target>& ref) const {
         Target* target = ref.get();
         if (!target) return nullptr;
         Object* copy = copied_.Find(static_cast<const Object*>(target));
-        return copy ? Ref<Target>(dynamic_cast<Target*>(copy)) : ref;
+        return copy ? Ref<Target>(static_cast<Target*>(copy)) : ref;
     }
 
-    const std::vector<void*>& from_;
+    void* const* from_;
     const CopiedObjects& copied_;
     std::size_t next_ = 0;
 };
@@ -120,12 +121,17 @@ class FieldWriter {
 
 }  // namespace detail
 
+/// Appends the addresses of `from`'s fields, in the order its `Fields` visits them.
 template <class T>
-void CopyFields(T& to, T& from, CopiedObjects& copied) {
-    copied.fieldAddresses.clear();
-    detail::FieldAddresses addresses(copied.fieldAddresses);
-    from.Fields(addresses);
-    detail::FieldAssigner assigner(copied.fieldAddresses, copied);
+void AddFieldAddresses(T& from, std::vector<void*>& addresses) {
+    detail::FieldAddresses visitor(addresses);
+    from.Fields(visitor);
+}
+
+/// Sets `to`'s fields from an original's, given the addresses AddFieldAddresses gave for it.
+template <class T>
+void CopyFields(T& to, void* const* from, const CopiedObjects& copied) {
+    detail::FieldAssigner assigner(from, copied);
     to.Fields(assigner);
 }
 

@@ -1,23 +1,14 @@
-// NodeCopy.cpp: copies a built node tree: nodes and components first, then their fields.
+// NodeCopy.cpp: copies a built node tree from a plan: nodes and components first, then fields.
 #include "engine/scene/NodeCopy.h"
 
+#include <algorithm>
 #include <string_view>
-#include <utility>
-#include <vector>
-
-#include "engine/scene/ComponentRegistry.h"
 
 namespace sg {
 namespace {
 
-struct CopiedComponent {
-    const ComponentRegistry::Copier* copier;
-    Component* to;
-    Component* from;
-};
-
-// The copiers met so far in one copy, by where their class name lies: a tree holds few classes,
-// each many times, and a class name is text that lasts as long as the program.
+// The copiers met so far in one plan, by where their class name lies: a tree holds few
+// classes, each many times, and a class name is text that lasts as long as the program.
 class KnownCopiers {
   public:
     const ComponentRegistry::Copier* Find(std::string_view name) {
@@ -32,54 +23,75 @@ class KnownCopiers {
     std::vector<std::pair<std::string_view, const ComponentRegistry::Copier*>> known_;
 };
 
-// Fills `node`, a fresh node already placed under the copy of the original's parent: it has no
-// children yet, so each setter that walks its subtree touches it alone.
-bool CopyNodes(Node& original, Node& node, KnownCopiers& copiers, CopiedObjects& copied,
-               std::vector<CopiedComponent>& components) {
-    copied.Add(&original, &node);
-    node.tag = original.tag;
-    node.SetLayer(original.layer());
-    node.SetActive(original.activeSelf());
-    node.SetLocalPosition(original.localPosition());
-    node.SetLocalScale(original.localScale());
-    node.SetLocalEulerAngles(original.localEulerAngles());
-    node.Reserve(original.children().size(), original.components().size());
-    for (const auto& component : original.components()) {
-        const auto* copier = copiers.Find(component->ClassName());
-        if (!copier) return false;
-        Component* copy = copier->add(node);
-        if (!component->enabled()) copy->SetEnabled(false);
-        copied.Add(component.get(), copy);
-        components.push_back({copier, copy, component.get()});
-    }
-    for (const auto& child : original.children()) {
-        Node* copy = node.AddChild(Node::Create(child->name));
-        if (!CopyNodes(*child, *copy, copiers, copied, components)) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
-std::optional<std::vector<std::unique_ptr<Node>>> CopyTrees(const std::vector<Node*>& originals) {
+std::optional<TreeCopyPlan> TreeCopyPlan::Make(const std::vector<Node*>& originals) {
+    TreeCopyPlan plan;
+    for (Node* original : originals)
+        plan.Plan(*original, -1);
     KnownCopiers copiers;
-    CopiedObjects copied;
-    std::vector<CopiedComponent> components;
-    std::vector<std::unique_ptr<Node>> copies;
-    for (Node* original : originals) {
-        auto copy = Node::Create(original->name);
-        if (!CopyNodes(*original, *copy, copiers, copied, components)) return std::nullopt;
-        copies.push_back(std::move(copy));
+    for (auto& component : plan.components_) {
+        component.copier = copiers.Find(component.original->ClassName());
+        if (!component.copier) return std::nullopt;
+        component.fields = plan.fieldAddresses_.size();
+        component.copier->addFieldAddresses(*component.original, plan.fieldAddresses_);
     }
-    copied.Seal();
-    for (const auto& c : components)
-        c.copier->copyFields(*c.to, *c.from, copied);
-    return copies;
+    const std::size_t nodeCount = plan.nodes_.size();
+    plan.places_.reserve(nodeCount + plan.components_.size());
+    for (std::size_t i = 0; i < nodeCount; ++i)
+        plan.places_.emplace_back(plan.nodes_[i].original, i);
+    for (std::size_t i = 0; i < plan.components_.size(); ++i)
+        plan.places_.emplace_back(plan.components_[i].original, nodeCount + i);
+    std::sort(plan.places_.begin(), plan.places_.end());
+    return plan;
 }
 
-std::unique_ptr<Node> CopyTree(Node& original) {
-    auto copies = CopyTrees({&original});
-    return copies ? std::move(copies->front()) : nullptr;
+void TreeCopyPlan::Plan(Node& original, int parent) {
+    const std::size_t place = nodes_.size();
+    nodes_.push_back({&original, parent});
+    for (const auto& component : original.components())
+        components_.push_back({nullptr, component.get(), place, 0});
+    for (const auto& child : original.children())
+        Plan(*child, static_cast<int>(place));
+}
+
+std::vector<std::unique_ptr<Node>> TreeCopyPlan::Copy() const {
+    std::vector<Object*> copies(nodes_.size() + components_.size());
+    std::vector<std::unique_ptr<Node>> roots;
+    std::size_t next = 0;  // the next component to make
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& original = *nodes_[i].original;
+        // Each node is placed under its parent's copy before it is filled: it has no children
+        // yet, so each setter that walks its subtree touches it alone.
+        Node* node;
+        if (nodes_[i].parent < 0) {
+            roots.push_back(Node::Create(original.name));
+            node = roots.back().get();
+        } else {
+            node =
+                static_cast<Node*>(copies[nodes_[i].parent])->AddChild(Node::Create(original.name));
+        }
+        copies[i] = node;
+        node->tag = original.tag;
+        node->SetLayer(original.layer());
+        node->SetActive(original.activeSelf());
+        node->SetLocalPosition(original.localPosition());
+        node->SetLocalScale(original.localScale());
+        node->SetLocalEulerAngles(original.localEulerAngles());
+        node->Reserve(original.children().size(), original.components().size());
+        for (; next < components_.size() && components_[next].node == i; ++next) {
+            Component* copy = components_[next].copier->add(*node);
+            if (!components_[next].original->enabled()) copy->SetEnabled(false);
+            copies[nodes_.size() + next] = copy;
+        }
+    }
+    const CopiedObjects copied(places_, copies);
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        const PlannedComponent& c = components_[i];
+        c.copier->copyFields(*static_cast<Component*>(copies[nodes_.size() + i]),
+                             fieldAddresses_.data() + c.fields, copied);
+    }
+    return roots;
 }
 
 }  // namespace sg

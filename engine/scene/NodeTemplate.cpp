@@ -116,15 +116,15 @@ void NodeTemplate::BuildInto(Scene& scene) const {
     if (!built_) {
         roots_ = BuildRoots(&errors_);
         built_ = true;
+        std::vector<Node*> originals;
+        for (const auto& root : roots_)
+            originals.push_back(root.get());
+        plan_ = TreeCopyPlan::Make(originals);
     }
     for (const auto& error : errors_)
         Log::Error(error);
-    std::vector<Node*> originals;
-    for (const auto& root : roots_)
-        originals.push_back(root.get());
-    auto copies = CopyTrees(originals);
     std::vector<std::string> loggedAlready;
-    for (auto& root : copies ? std::move(*copies) : BuildRoots(&loggedAlready))
+    for (auto& root : plan_ ? plan_->Copy() : BuildRoots(&loggedAlready))
         scene.AddRoot(std::move(root));
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/record/Fields.h"
+#include "engine/scene/NodeCopy.h"
 
 namespace sg {
 
@@ -43,10 +44,12 @@ class NodeTemplate {
 
     Json json_;
     std::string source_;
-    // The roots as first built, never attached to a scene, and the errors of building them.
+    // The roots as first built, never attached to a scene, the errors of building them, and
+    // how to copy them (empty when they cannot be copied: each load builds them again).
     mutable bool built_ = false;
     mutable std::vector<std::unique_ptr<Node>> roots_;
     mutable std::vector<std::string> errors_;
+    mutable std::optional<TreeCopyPlan> plan_;
 };
 
 }  // namespace sg

@@ -2,7 +2,9 @@
 // layers, colliders and components as the pieces expect them.
 #include "game/board/LevelAsset.h"
 
+#include <charconv>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "engine/asset/Assets.h"
@@ -63,8 +65,15 @@ class Builder {
     /// The node of a piece, named by its id: its character, then its cell ("r@4,1").
     sg::Node* Place(sg::Node* group, char c, int col, int row, std::string_view kind,
                     std::string_view tag, int layer) {
-        const std::string id =
-            std::string(1, c) + "@" + std::to_string(col) + "," + std::to_string(row);
+        // "c@col,row", written in place: every piece of every load is named so.
+        constexpr int kDigits = 11;  // the longest int, with its sign
+        char text[2 + kDigits + 1 + kDigits];
+        text[0] = c;
+        text[1] = '@';
+        char* end = std::to_chars(text + 2, text + 2 + kDigits, col).ptr;
+        *end++ = ',';
+        end = std::to_chars(end, std::end(text), row).ptr;
+        const std::string id(text, end);
         sg::Node* node = group->CreateChild(id);
         node->SetLocalPosition({static_cast<float>(col), static_cast<float>(f_.rows - 1 - row), 0});
         node->tag = tag;

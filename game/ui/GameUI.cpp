@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/asset/Assets.h"
 #include "engine/core/Log.h"
@@ -43,6 +44,7 @@ struct PanelPrototype {
     std::filesystem::file_time_type written;
     bool read = false;
     std::unique_ptr<sg::Node> tree;
+    std::optional<sg::TreeCopyPlan> plan;  // how to copy the tree; empty when it cannot be
     std::vector<std::string> errors;
 };
 
@@ -58,7 +60,9 @@ const PanelPrototype& Prototype(const std::filesystem::path& file) {
     if (!panelTemplate) return entry;  // not kept: read again on the next request
     entry.read = true;
     entry.tree = panelTemplate->BuildOne(&entry.errors);
-    if (entry.tree) CheckSprites(*entry.tree, file.string(), entry.errors);
+    if (!entry.tree) return entry;
+    CheckSprites(*entry.tree, file.string(), entry.errors);
+    entry.plan = sg::TreeCopyPlan::Make({entry.tree.get()});
     return entry;
 }
 
@@ -103,11 +107,10 @@ UIElement* GameUI::Get(std::string_view panelClass) {
     const PanelPrototype& prototype = Prototype(*file);
     for (const auto& error : prototype.errors)
         sg::Log::Error(error);
-    if (!prototype.tree) return nullptr;
-    auto built = sg::CopyTree(*prototype.tree);
-    if (!built) return nullptr;
-    sg::Node* copy = built.get();
-    node()->AddChild(std::move(built));
+    if (!prototype.plan) return nullptr;
+    auto built = prototype.plan->Copy();
+    sg::Node* copy = built.front().get();
+    node()->AddChild(std::move(built.front()));
     SetParent(copy, node());
     // The copy registered itself as it woke. One made while the scene is still waking (asked
     // for by a creation step, before this registry's node woke) wakes with the scene: it is

@@ -26,6 +26,10 @@ void ExpectNear(Vec2 expected, Vec2 actual, float tolerance = 1e-3f) {
 
 TEST_F(CameraTest, MainIsTheFirstActiveCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), nullptr);
+    auto detached = Node::Create("template");  // kept apart to copy: in no scene
+    detached->tag = "MainCamera";
+    detached->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), nullptr);
     AddCamera(engine.activeScene(), "Untagged");
     EXPECT_EQ(Camera::main(), nullptr);
     Camera* off = AddCamera(engine.activeScene());
@@ -37,6 +41,8 @@ TEST_F(CameraTest, MainIsTheFirstActiveCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main(), kept);
     Camera* active = AddCamera(engine.activeScene());
     EXPECT_EQ(Camera::main(), active);  // the active scene is searched first
+    active->node()->tag = "Untagged";
+    EXPECT_EQ(Camera::main(), kept);
 }
 
 TEST_F(CameraTest, ScreenCentreShowsTheCameraPositionAndEdgesShowTheSize) {

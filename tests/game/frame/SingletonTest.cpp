@@ -53,3 +53,68 @@ TEST_F(SingletonTest, DestroyingTheInstanceForgetsIt) {
     Frames(1);
     EXPECT_FALSE(Manager::HasInstance());
 }
+
+// Instance looks at the one manager in the loaded scenes instead of walking them: each case
+// must answer as the walk does, whatever lies outside the scenes or is on its way out.
+TEST_F(SingletonTest, InstanceFindsWhatTheSceneSearchFinds) {
+    struct Case {
+        const char* name;
+        void (*setUp)(sg::Engine&, std::unique_ptr<sg::Node>& detached);
+    };
+    const Case cases[] = {
+        {"only a detached one (a template's)",
+         [](sg::Engine&, std::unique_ptr<sg::Node>& detached) {
+             detached->AddComponent<Manager>();
+         }},
+        {"a detached one and one in the scene",
+         [](sg::Engine& e, std::unique_ptr<sg::Node>& detached) {
+             detached->AddComponent<Manager>();
+             e.activeScene().CreateRoot("placed")->CreateChild("deep")->AddComponent<Manager>();
+         }},
+        {"one under an inactive parent",
+         [](sg::Engine& e, std::unique_ptr<sg::Node>&) {
+             sg::Node* parent = e.activeScene().CreateRoot("hidden");
+             parent->CreateChild("deep")->AddComponent<Manager>();
+             parent->SetActive(false);
+         }},
+        {"one under a root on its way out",
+         [](sg::Engine& e, std::unique_ptr<sg::Node>&) {
+             sg::Node* root = e.activeScene().CreateRoot("going");
+             root->CreateChild("deep")->AddComponent<Manager>();
+             sg::Destroy(root);
+         }},
+        {"one destroyed earlier",
+         [](sg::Engine& e, std::unique_ptr<sg::Node>&) {
+             Manager* manager = e.activeScene().CreateRoot("gone")->AddComponent<Manager>();
+             sg::Destroy(manager);
+             e.Frame(1.0 / 60);
+         }},
+        {"one kept across loads",
+         [](sg::Engine& e, std::unique_ptr<sg::Node>&) {
+             sg::Node* kept = e.activeScene().CreateRoot("kept");
+             kept->AddComponent<Manager>();
+             e.DontDestroyOnLoad(kept);
+         }},
+        {"two in the scene: the first in the scene's order",
+         [](sg::Engine& e, std::unique_ptr<sg::Node>&) {
+             sg::Node* first = e.activeScene().CreateRoot("first");
+             e.activeScene().CreateRoot("second")->AddComponent<Manager>();
+             first->CreateChild("deep")->AddComponent<Manager>();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(frametest::kDefaultUnix);
+        auto detached = sg::Node::Create("template");
+        c.setUp(*engine, detached);
+        // Forgotten, as on a load that asks for its manager before the manager wakes.
+        if (Manager::HasInstance()) Manager::Instance()->ClearInstance();
+        Manager* searched = engine->FindObjectOfType<Manager>();
+        Manager* found = Manager::Instance();
+        if (searched)
+            EXPECT_EQ(found, searched);
+        else
+            EXPECT_EQ(found->node()->name, "Manager");  // none to find: a new one
+        detached.reset();
+    }
+}

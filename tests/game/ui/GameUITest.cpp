@@ -343,11 +343,16 @@ TEST_F(GameUITest, ACopiedPanelStartsExactlyAsAFreshlyBuiltOne) {
         auto fresh = panelTemplate->BuildOne(&errors);
         auto original = panelTemplate->BuildOne(&errors);
         ASSERT_TRUE(fresh && original) << entry.path();
-        auto copy = sg::CopyTree(*original);
-        ASSERT_TRUE(copy) << entry.path();
-        // A reference of the copy left pointing into the original now reads empty.
+        // Two copies from one plan, as every level start makes: a reference of the second
+        // left pointing into the original or into the first copy now reads empty.
+        const auto plan = sg::TreeCopyPlan::Make({original.get()});
+        ASSERT_TRUE(plan) << entry.path();
+        auto first = plan->Copy();
+        auto second = plan->Copy();
+        ASSERT_EQ(second.size(), 1u) << entry.path();
         original.reset();
-        EXPECT_EQ(Describe(*copy), Describe(*fresh)) << entry.path();
+        first.clear();
+        EXPECT_EQ(Describe(*second.front()), Describe(*fresh)) << entry.path();
         ++checked;
     }
     EXPECT_GT(checked, 0);
