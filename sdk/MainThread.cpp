@@ -111,14 +111,19 @@ void MainThread::Pump() {
         std::unique_lock lock(s.mutex);
         if (sg::Engine::HasCurrent() && sg::Clock::IsVirtual())
             s.changed.wait(lock, [&s] { return s.unfinished == 0; });
-        std::vector<Posted> later;
-        for (auto& item : s.posted) {
-            if (item.frames <= 1)
-                due.push_back(std::move(item.action));
-            else
-                later.push_back({item.frames - 1, std::move(item.action)});
+        // Those not due yet count down where they stand, so a frame with only waiting actions
+        // builds no new list.
+        auto kept = s.posted.begin();
+        for (auto item = s.posted.begin(); item != s.posted.end(); ++item) {
+            if (item->frames <= 1) {
+                due.push_back(std::move(item->action));
+                continue;
+            }
+            --item->frames;
+            if (kept != item) *kept = std::move(*item);
+            ++kept;
         }
-        s.posted = std::move(later);
+        s.posted.erase(kept, s.posted.end());
     }
     for (auto& action : due)
         action();

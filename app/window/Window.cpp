@@ -49,8 +49,19 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
 
 void Window::StartControllers() {
     // Game controllers are welcome but not needed: without them the keyboard still plays.
-    // Those already plugged in are announced as if just plugged in.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // Those already plugged in are announced as if just plugged in. SDL would ask the devices
+    // at every pump of the events; Poll asks them itself, at every frame only while one is open.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) controllersStarted_ = true;
+}
+
+void Window::AskControllers() {
+    if (!controllersStarted_) return;
+    // With none open, a controller just plugged in is looked for a few times a second.
+    if (keys_.Controllers() == 0 && ++framesSinceControllersAsked_ < kLookForControllersEvery)
+        return;
+    framesSinceControllersAsked_ = 0;
+    SDL_JoystickUpdate();
 }
 
 Window::~Window() {
@@ -77,8 +88,9 @@ sg::Vec2 Window::ToScreen(int windowX, int windowY) const {
 Window::Events Window::Poll(InputFeeder& feeder) {
     Events events;
     SDL_Event e;
-    // The display, the controllers and the system are asked once a frame: each poll that finds
-    // the queue empty would ask them all again.
+    // The display and the system are asked once a frame: each poll that finds the queue empty
+    // would ask them all again. The controllers are asked first, as SDL's pump would.
+    AskControllers();
     SDL_PumpEvents();
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         keys_.Handle(e, feeder, {letterbox_.width / 2.f, letterbox_.height / 2.f});

@@ -73,6 +73,11 @@ class Window {
     Window() = default;
     void UpdateSizes();
     sg::Vec2 ToScreen(int windowX, int windowY) const;
+    /// Lets SDL read the game controllers and notice one plugged in or pulled out.
+    void AskControllers();
+
+    /// Frames between two looks for a newly plugged controller while none is open.
+    static constexpr int kLookForControllersEvery = 15;
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  ///< the window's own pixels, owned by SDL
@@ -81,6 +86,8 @@ class Window {
     double pixelRatio_ = 1;
     Letterbox letterbox_;
     KeyInput keys_;
+    bool controllersStarted_ = false;
+    int framesSinceControllersAsked_ = 0;
     bool minimised_ = false, focused_ = true, backgrounded_ = false;
     bool fullScreen_ = false;
     WindowPlacement windowed_;  ///< the window's place before it went full screen

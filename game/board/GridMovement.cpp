@@ -38,10 +38,12 @@ bool GridMovement::AtRest() const {
 }
 
 void GridMovement::HandleSwipeInput() {
+    // No finger down: nothing to read, asked first as it is the case on nearly every frame and
+    // the cheapest to ask.
+    if (sg::Input::touchCount() == 0) return;
     // Until its push's snap has ended it counts as moving: a swipe then would start a move
     // that the snap's end cuts short, off its cell.
     if (!GameManager::Instance()->isTouch || !AtRest()) return;
-    if (sg::Input::touchCount() == 0) return;
     const sg::Touch touch = sg::Input::GetTouch(0);
     switch (touch.phase) {
         case sg::TouchPhase::Began:

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "game/ads/SDKBridge.h"
@@ -13,18 +14,31 @@
 
 namespace slidegate {
 
-std::string TimeCountDownUI::TimerText(float seconds) {
-    // A clock the heart penalty took below zero has run out: it reads zero, not "-1:-17".
+namespace {
+
+/// The whole minutes and the whole seconds past them that the timer shows. A clock the heart
+/// penalty took below zero has run out: it reads zero, not "-1:-17".
+std::pair<int, int> MinutesAndSeconds(float seconds) {
     seconds = std::max(0.f, seconds);
-    const int minutes = static_cast<int>(std::floor(seconds / 60));
-    const int rest = static_cast<int>(std::floor(std::fmod(seconds, 60.f)));
+    return {static_cast<int>(std::floor(seconds / 60)),
+            static_cast<int>(std::floor(std::fmod(seconds, 60.f)))};
+}
+
+int WholeSeconds(float seconds) {
+    return static_cast<int>(std::floor(seconds));
+}
+
+}  // namespace
+
+std::string TimeCountDownUI::TimerText(float seconds) {
+    const auto [minutes, rest] = MinutesAndSeconds(seconds);
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d", minutes, rest);
     return text;
 }
 
 std::string TimeCountDownUI::FreezeText(float seconds) {
-    return std::to_string(static_cast<int>(std::floor(seconds))) + "s";
+    return std::to_string(WholeSeconds(seconds)) + "s";
 }
 
 void TimeCountDownUI::Start() {
@@ -34,9 +48,11 @@ void TimeCountDownUI::Start() {
     ShowIcon(spNomal);
     currentTime = totalTime;
     SetSlider(totalTime);
-    if (timerText) timerText->text = TimerText(currentTime);
+    shownTime_.reset();
+    ShowTime(currentTime);
     SetFreezeSlider(timeFreeze);
-    if (timerTextFreeze) timerTextFreeze->text = FreezeText(freezeTimeRemaining);
+    shownFreeze_.reset();
+    ShowFreezeTime(freezeTimeRemaining);
     if (freezeObject) freezeObject->SetActive(false);
 }
 
@@ -49,7 +65,7 @@ void TimeCountDownUI::Update() {
     if (freezeTimeRemaining > 0) {
         freezeTimeRemaining = std::max(0.f, freezeTimeRemaining - dt);
         SetFreezeSlider(freezeTimeRemaining);
-        if (timerTextFreeze) timerTextFreeze->text = FreezeText(freezeTimeRemaining);
+        ShowFreezeTime(freezeTimeRemaining);
         if (freezeTimeRemaining <= 0) {
             if (freezeObject) freezeObject->SetActive(false);
             if (bgFreeze) bgFreeze->SetActive(false);
@@ -63,7 +79,7 @@ void TimeCountDownUI::Update() {
         ranOut_ = currentTime <= 0;
         const float step = std::max(0.f, dt * totalTime * 0.5f);
         SetSlider(sliderValue_ + std::clamp(currentTime - sliderValue_, -step, step));
-        if (timerText) timerText->text = TimerText(currentTime);
+        ShowTime(currentTime);
         return;
     }
     if (ranOut_) SDKBridge::TrackEventTimeoutLevel(GameManager::Instance()->userData->mapLevel + 1);
@@ -78,7 +94,7 @@ void TimeCountDownUI::ActionChangeFreeze() {
     if (hitWarning) hitWarning->SetActive(false);
     ShowIcon(iconFreeze);
     SetFreezeSlider(timeFreeze);
-    if (timerTextFreeze) timerTextFreeze->text = FreezeText(freezeTimeRemaining);
+    ShowFreezeTime(freezeTimeRemaining);
 }
 
 void TimeCountDownUI::Reset() {
@@ -100,6 +116,22 @@ void TimeCountDownUI::SetSlider(float value) {
 
 void TimeCountDownUI::SetFreezeSlider(float value) {
     if (timerSliderFreeze) timerSliderFreeze->fillAmount = timeFreeze > 0 ? value / timeFreeze : 0;
+}
+
+void TimeCountDownUI::ShowTime(float seconds) {
+    if (!timerText) return;
+    const std::pair<int, int> shown = MinutesAndSeconds(seconds);
+    if (shownTime_ == shown) return;
+    shownTime_ = shown;
+    timerText->text = TimerText(seconds);
+}
+
+void TimeCountDownUI::ShowFreezeTime(float seconds) {
+    if (!timerTextFreeze) return;
+    const int shown = WholeSeconds(seconds);
+    if (shownFreeze_ == shown) return;
+    shownFreeze_ = shown;
+    timerTextFreeze->text = FreezeText(seconds);
 }
 
 void TimeCountDownUI::ShowIcon(const std::string& sprite) {

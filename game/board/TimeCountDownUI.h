@@ -2,7 +2,9 @@
 // halted while the level is paused or frozen, and the extra-time offer when it runs out.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/ui/Image.h"
@@ -69,11 +71,17 @@ class TimeCountDownUI : public sg::Component, public LevelTimer {
     void SetSlider(float value);
     void SetFreezeSlider(float value);
     void ShowIcon(const std::string& sprite);
+    /// The texts are written only when what they show changes: the countdown runs every frame
+    /// but its text changes once a second.
+    void ShowTime(float seconds);
+    void ShowFreezeTime(float seconds);
 
     float sliderValue_ = 0;
     /// The countdown reached zero by running down, not yet reported: a retry that resumes
     /// the level for its last frame before the reload must not count as another timeout.
     bool ranOut_ = false;
+    std::optional<std::pair<int, int>> shownTime_;  // minutes and seconds in the timer's text
+    std::optional<int> shownFreeze_;                // whole seconds in the freeze's text
 };
 
 }  // namespace slidegate

@@ -2,6 +2,10 @@
 // pause and restart turned into actions on the level and the hearts.
 #include "game/ui/UIInGame.h"
 
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+
 #include "engine/core/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/ads/SDKBridge.h"
@@ -20,6 +24,16 @@ namespace {
 
 void SetActive(const sg::Ref<sg::Node>& node, bool active) {
     if (node) node->SetActive(active);
+}
+
+/// Writes the count into the text unless it already shows it: the counts are refreshed every
+/// frame and seldom change, so most frames build no text.
+void ShowCount(const sg::Ref<sg::Text>& text, std::int32_t count) {
+    if (!text) return;
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, count).ptr;
+    const std::string_view shown(digits, static_cast<size_t>(end - digits));
+    if (text->text != shown) text->text = shown;
 }
 
 void Click() {
@@ -127,9 +141,9 @@ void UIInGame::RefreshLooks() {
 
 void UIInGame::RefreshTextUIInGame() {
     if (!user_) return;
-    if (txtUnlockHeart) txtUnlockHeart->text = std::to_string(user_->thunder);
-    if (txtFreeze) txtFreeze->text = std::to_string(user_->freeze);
-    if (txtAddHeart) txtAddHeart->text = std::to_string(user_->addHeart);
+    ShowCount(txtUnlockHeart, user_->thunder);
+    ShowCount(txtFreeze, user_->freeze);
+    ShowCount(txtAddHeart, user_->addHeart);
 }
 
 void UIInGame::ShowBanner(const std::string& icon, const char* title, const char* description) {
