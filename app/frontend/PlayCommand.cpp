@@ -19,6 +19,7 @@
 #include "app/render/AdPlacement.h"
 #include "app/render/BannerOverlay.h"
 #include "app/render/FrameSurface.h"
+#include "app/render/InterfaceRenderer.h"
 #include "app/render/WidgetArt.h"
 #include "app/session/GameSession.h"
 #include "app/session/InstallLayout.h"
@@ -198,6 +199,9 @@ int RunPlay(const PlayOptions& options) {
             engine.input().QueueFrame(
                 ThroughBanners(ThroughAdvert(input, screen, closingAdvert), screen, onBanner));
             engine.Frame(seconds);
+            // The first picture's texts are laid out, loading their fonts, while its board is
+            // drawn.
+            if (frame == 0) StartMeasuringInterface(ScreenOf(engine));
         }
         if (window->minimised()) continue;
         // A picture at rest is looked at again only when idle motion moves on or input comes.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "app/render/CairoReplay.h"
 #include "app/render/InterfaceDrawing.h"
@@ -52,6 +53,18 @@ void CollectInterface(cairo_t* cr, sg::Vec2 screen, FramePieces& list) {
             return MeasuredHeight(cr, text, r, scale);
         },
         [&](InterfacePiece& piece) { AddPiece(cr, piece, list); });
+}
+
+void StartMeasuringInterface(sg::Vec2 screen) {
+    std::vector<TextToMeasure> texts;
+    ForEachInterfacePiece(
+        screen,
+        [&texts](const TextStyle& text, sg::Rect r, double scale) {
+            texts.push_back({text, r.width, scale});
+            return 0;
+        },
+        [](InterfacePiece&) {});
+    StartMeasuring(std::move(texts));
 }
 
 }  // namespace slidegate

@@ -13,4 +13,8 @@ namespace slidegate {
 /// y down.
 void CollectInterface(cairo_t* cr, sg::Vec2 screen, FramePieces& list);
 
+/// Starts laying out, on a thread of its own, every text the interface shows now, so that the
+/// next frame finds their fonts loaded.
+void StartMeasuringInterface(sg::Vec2 screen);
+
 }  // namespace slidegate

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "app/render/Draw.h"
 #include "app/render/FramePieces.h"
@@ -41,6 +44,18 @@ std::unordered_map<std::uint64_t, Layout>& LayoutCache() {
     return cache;
 }
 
+/// The texts of the first frame being laid out on a thread of their own (see StartMeasuring).
+std::future<void>& Measuring() {
+    static std::future<void> measuring;
+    return measuring;
+}
+
+/// Waits for the first frame's texts to be laid out: until then Pango's fonts are the
+/// measuring thread's alone.
+void FontsReady() {
+    if (Measuring().valid()) Measuring().get();
+}
+
 /// Pango's fonts, the icons and the laid-out texts are kept for the process; at its exit they
 /// are handed back, so a leak check at exit sees only real leaks. fontconfig itself is left as
 /// it is: FcFini aborts when Pango still sorts fonts on its own thread at exit (sanitizer builds
@@ -49,7 +64,9 @@ void ReleaseAtExit() {
     static const bool registered = [] {
         IconCache();  // made before the handler, so it is still there when the handler runs
         LayoutCache();
+        Measuring();
         std::atexit([] {
+            FontsReady();
             LayoutCache().clear();
             IconCache().clear();
             pango_cairo_font_map_set_default(nullptr);
@@ -85,9 +102,8 @@ PangoAlignment Alignment(sg::TextAlign align) {
     return PANGO_ALIGN_CENTER;
 }
 
-/// The text laid out in Pango, wrapped to the rectangle's width; the caller frees it.
-PangoLayout* LayOut(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
+/// Sets `layout` to the text, wrapped to `width` pixels, at `scale` pixels per reference unit.
+void SetText(PangoLayout* layout, const TextStyle& text, float width, double scale) {
     // Display faces are asked for by name; DejaVu Sans covers what a face lacks.
     const std::string family = (text.font.empty() ? "DejaVu Sans" : text.font) + ",DejaVu Sans";
     PangoFontDescription* font = pango_font_description_new();
@@ -96,29 +112,44 @@ PangoLayout* LayOut(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale
     pango_font_description_set_absolute_size(font, text.fontSize * scale * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
-    pango_layout_set_width(layout, static_cast<int>(r.width * PANGO_SCALE));
+    pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     pango_layout_set_alignment(layout, Alignment(text.alignment));
     pango_layout_set_text(layout, text.text.c_str(), -1);
+}
+
+/// The text laid out in Pango, wrapped to the rectangle's width; the caller frees it.
+PangoLayout* LayOut(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    SetText(layout, text, r.width, scale);
     return layout;
 }
 
-}  // namespace
-
-void StartLoadingFonts() {
-    ReleaseAtExit();
-    // Making the font map starts fontconfig's set-up in the background.
-    pango_cairo_font_map_get_default();
+/// Lays out each text with `fonts`, as a frame's picture would, so that the fonts at their
+/// sizes and the glyphs' shapes are loaded and kept in `fonts`.
+void Measure(PangoFontMap* fonts, const std::vector<TextToMeasure>& texts) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    PangoContext* context = pango_font_map_create_context(fonts);
+    pango_cairo_update_context(cr, context);
+    for (const TextToMeasure& measured : texts) {
+        PangoLayout* layout = pango_layout_new(context);
+        SetText(layout, measured.text, measured.width, measured.scale);
+        int width = 0;
+        int height = 0;
+        pango_layout_get_pixel_size(layout, &width, &height);
+        g_object_unref(layout);
+    }
+    g_object_unref(context);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
 }
 
-void StartLoadingIconReader() {
-    StartLoadingSvg();
-}
-
-void DrawWrappedText(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
-    if (text.text.empty() || text.color.a <= 0) return;
+/// The text laid out for `cr`, from the cache when it was laid out before: a text is measured
+/// and then drawn from one layout, shaped once.
+PangoLayout* CachedLayout(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
     ReleaseAtExit();
-    Saved saved(cr);
+    FontsReady();
     auto& cache = LayoutCache();
     const std::uint64_t key = LookKey()
                                   .Add(std::string_view(text.text))
@@ -135,7 +166,35 @@ void DrawWrappedText(cairo_t* cr, const TextStyle& text, sg::Rect r, double scal
     } else {
         pango_cairo_update_layout(cr, it->second.get());  // lays out again only if it must
     }
-    PangoLayout* layout = it->second.get();
+    return it->second.get();
+}
+
+}  // namespace
+
+void StartLoadingFonts() {
+    ReleaseAtExit();
+    // Making the font map starts fontconfig's set-up in the background.
+    pango_cairo_font_map_get_default();
+}
+
+void StartMeasuring(std::vector<TextToMeasure> texts) {
+    ReleaseAtExit();
+    FontsReady();
+    // Pango's font map is this thread's own; the measuring thread borrows it until the first
+    // text drawn waits for it.
+    PangoFontMap* fonts = pango_cairo_font_map_get_default();
+    Measuring() = std::async(std::launch::async,
+                             [fonts, texts = std::move(texts)] { Measure(fonts, texts); });
+}
+
+void StartLoadingIconReader() {
+    StartLoadingSvg();
+}
+
+void DrawWrappedText(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
+    if (text.text.empty() || text.color.a <= 0) return;
+    Saved saved(cr);
+    PangoLayout* layout = CachedLayout(cr, text, r, scale);
     int width = 0;
     int height = 0;
     pango_layout_get_pixel_size(layout, &width, &height);
@@ -146,12 +205,9 @@ void DrawWrappedText(cairo_t* cr, const TextStyle& text, sg::Rect r, double scal
 
 int WrappedTextHeight(cairo_t* cr, const TextStyle& text, sg::Rect r, double scale) {
     if (text.text.empty()) return 0;
-    ReleaseAtExit();
-    PangoLayout* layout = LayOut(cr, text, r, scale);
     int width = 0;
     int height = 0;
-    pango_layout_get_pixel_size(layout, &width, &height);
-    g_object_unref(layout);
+    pango_layout_get_pixel_size(CachedLayout(cr, text, r, scale), &width, &height);
     return height;
 }
 

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 #include "app/render/TextStyle.h"
 #include "engine/core/Math.h"
@@ -14,6 +15,17 @@ namespace slidegate {
 /// Starts reading the system's fonts (on a thread of Pango's), so that the first text drawn
 /// waits for them as little as possible; a window calls it once it is open, before the game boots.
 void StartLoadingFonts();
+/// A text as a frame measures and draws it: wrapped to `width` pixels at `scale` pixels per
+/// reference unit.
+struct TextToMeasure {
+    TextStyle text;
+    float width = 0;
+    double scale = 1;
+};
+/// Lays out `texts` on a thread of its own, so that the fonts at their sizes and the glyphs they
+/// need are loaded before the frame that shows them; the first text drawn or measured waits for
+/// it. Called with the texts of the first frame before its board is drawn.
+void StartMeasuring(std::vector<TextToMeasure> texts);
 /// Starts loading the icons' reader (librsvg) on a thread, so that the first icon drawn waits
 /// for it as little as possible; a window calls it before it opens.
 void StartLoadingIconReader();
