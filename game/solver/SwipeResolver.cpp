@@ -256,9 +256,11 @@ bool SwipeResolver::SlideOn(size_t i) {
     const std::int64_t most =
         std::min<std::int64_t>(run, 1 + std::max<std::int64_t>(0, maxSteps_ - step_));
     // Plain cells are on the board, so each is one stride on from the one before.
-    const std::int64_t stride = m_.Step(from, mover.direction) - from;
+    const std::ptrdiff_t stride = m_.Step(from, mover.direction) - from;
+    const std::int32_t* occupant = occupant_.data();
     std::int64_t taken = 0;
-    while (taken < most && occupant_[static_cast<size_t>(from + (taken + 1) * stride)] == kFree)
+    for (std::ptrdiff_t ahead = from + stride; taken < most && occupant[ahead] == kFree;
+         ahead += stride)
         ++taken;
     if (taken == 0) return false;
     step_ += static_cast<int>(taken - 1);
