@@ -1,8 +1,10 @@
 // Assets.cpp: the process's one asset registry: root folder, overrides, loaders and the cache.
 #include "engine/asset/Assets.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <map>
-#include <system_error>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -57,9 +59,15 @@ void DropUnder(std::string_view prefix) {
     TakeCached([prefix](const auto& entry) { return StartsWith(entry.first.first, prefix); });
 }
 
-bool IsFile(const fs::path& file) {
-    std::error_code ec;
-    return fs::is_regular_file(file, ec);
+// When a regular file was last written; nullopt when `file` is none. One call to the system:
+// a restart looks at its panel files, and each call costs microseconds.
+std::optional<fs::file_time_type> RegularFileWritten(const fs::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    const auto sinceEpoch = std::chrono::seconds(status.st_mtim.tv_sec) +
+                            std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+    return fs::file_time_type::clock::from_sys(
+        std::chrono::sys_time<std::chrono::nanoseconds>(sinceEpoch));
 }
 
 }  // namespace
@@ -138,18 +146,26 @@ bool Assets::IsLoaded(std::string_view assetPath) {
 
 std::optional<std::filesystem::path> Assets::ResolveFile(
     std::string_view assetPath, const std::vector<std::string>& extensions) {
+    auto found = FindFile(assetPath, extensions);
+    if (!found) return std::nullopt;
+    return std::move(found->path);
+}
+
+std::optional<Assets::FoundFile> Assets::FindFile(std::string_view assetPath,
+                                                  const std::vector<std::string>& extensions) {
     const Registry& state = State();
     const std::pair<std::string, fs::path>* best = nullptr;
     for (const auto& o : state.overrides)
         if (StartsWith(assetPath, o.first) && (!best || o.first.size() > best->first.size()))
             best = &o;
     if (best) {
-        if (IsFile(best->second)) return best->second;
+        if (auto written = RegularFileWritten(best->second))
+            return FoundFile{best->second, *written};
         return std::nullopt;
     }
     for (const auto& ext : extensions) {
         fs::path file = state.root / (std::string(assetPath) + "." + ext);
-        if (IsFile(file)) return file;
+        if (auto written = RegularFileWritten(file)) return FoundFile{std::move(file), *written};
     }
     return std::nullopt;
 }

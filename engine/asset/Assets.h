@@ -73,6 +73,15 @@ class Assets {
     /// `extensions` that exists. nullopt when there is none.
     static std::optional<std::filesystem::path> ResolveFile(
         std::string_view assetPath, const std::vector<std::string>& extensions);
+    /// The file an asset path names and when it was last written, which tells one version of
+    /// the file from the next.
+    struct FoundFile {
+        std::filesystem::path path;
+        std::filesystem::file_time_type written;
+    };
+    /// ResolveFile with the file's last write, both from one look at the file.
+    static std::optional<FoundFile> FindFile(std::string_view assetPath,
+                                             const std::vector<std::string>& extensions);
 
   private:
     using ErasedLoader =

@@ -19,9 +19,9 @@
 namespace slidegate {
 namespace {
 
-std::optional<std::filesystem::path> TemplateFile(std::string_view folder,
+std::optional<sg::Assets::FoundFile> TemplateFile(std::string_view folder,
                                                   std::string_view panelClass) {
-    return sg::Assets::ResolveFile(std::string(folder) + std::string(panelClass), {"json"});
+    return sg::Assets::FindFile(std::string(folder) + std::string(panelClass), {"json"});
 }
 
 /// Errors for every picture of the tree that the build's art does not hold.
@@ -48,20 +48,18 @@ struct PanelPrototype {
     std::vector<std::string> errors;
 };
 
-const PanelPrototype& Prototype(const std::filesystem::path& file) {
+const PanelPrototype& Prototype(const sg::Assets::FoundFile& file) {
     static std::map<std::string, PanelPrototype, std::less<>> prototypes;
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(file, error);
-    PanelPrototype& entry = prototypes[file.string()];
-    if (entry.read && !error && entry.written == written) return entry;
+    PanelPrototype& entry = prototypes[file.path.string()];
+    if (entry.read && entry.written == file.written) return entry;
     entry = PanelPrototype{};
-    entry.written = written;
-    const auto panelTemplate = sg::NodeTemplate::FromFile(file.string(), entry.errors);
+    entry.written = file.written;
+    const auto panelTemplate = sg::NodeTemplate::FromFile(file.path.string(), entry.errors);
     if (!panelTemplate) return entry;  // not kept: read again on the next request
     entry.read = true;
     entry.tree = panelTemplate->BuildOne(&entry.errors);
     if (!entry.tree) return entry;
-    CheckSprites(*entry.tree, file.string(), entry.errors);
+    CheckSprites(*entry.tree, file.path.string(), entry.errors);
     entry.plan = sg::TreeCopyPlan::Make({entry.tree.get()});
     return entry;
 }
@@ -222,19 +220,19 @@ std::vector<std::string> CheckPanelTemplate(std::string_view panelClass) {
     std::vector<std::string> errors;
     const auto file = TemplateFile("GameUI/", panelClass);
     if (!file) return {"GameUI/" + std::string(panelClass) + ": no template"};
-    auto panelTemplate = sg::NodeTemplate::FromFile(file->string(), errors);
+    auto panelTemplate = sg::NodeTemplate::FromFile(file->path.string(), errors);
     if (!panelTemplate) return errors;
     auto built = panelTemplate->BuildOne(&errors);
     if (!built) {
-        errors.push_back(file->string() + ": builds nothing");
+        errors.push_back(file->path.string() + ": builds nothing");
         return errors;
     }
-    CheckSprites(*built, file->string(), errors);
+    CheckSprites(*built, file->path.string(), errors);
     bool hasPanel = false;
     for (const auto& component : built->components())
         hasPanel = hasPanel || component->ClassName() == panelClass;
     if (!hasPanel)
-        errors.push_back(file->string() + ": the root has no " + std::string(panelClass) +
+        errors.push_back(file->path.string() + ": the root has no " + std::string(panelClass) +
                          " component");
     return errors;
 }

@@ -34,8 +34,10 @@ std::string Format(const std::string& format, int value) {
 }  // namespace
 
 bool UIHome::LevelExists(int levelNumber) {
-    return levelNumber >= 1 &&
-           sg::Assets::ResolveFile(GameManager::LevelPath(levelNumber), {"json"}).has_value();
+    if (levelNumber < 1) return false;
+    // A level already read needs no look at the disk: every restart asks about its own level.
+    const std::string path = GameManager::LevelPath(levelNumber);
+    return sg::Assets::IsLoaded(path) || sg::Assets::ResolveFile(path, {"json"}).has_value();
 }
 
 void UIHome::Awake() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -192,4 +193,21 @@ TEST_F(AssetsTest, TheLongestOverridePrefixWinsAndAMissingOverrideFileResolvesTo
     Write("Sounds/Button.txt", "click");
     Assets::SetOverride("Sounds/", dir / "no-such-file.txt");
     EXPECT_EQ(Assets::ResolveFile("Sounds/Button", {"txt"}), std::nullopt);
+}
+
+TEST_F(AssetsTest, FindFileGivesTheFilesLastWriteWhichTellsItsVersions) {
+    const fs::path note = Write("Panels/A.txt", "a");
+    const auto found = Assets::FindFile("Panels/A", {"txt"});
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->path, note);
+    EXPECT_EQ(found->written, fs::last_write_time(note));
+    fs::last_write_time(note, found->written + std::chrono::seconds(1));
+    EXPECT_EQ(Assets::FindFile("Panels/A", {"txt"})->written,
+              found->written + std::chrono::seconds(1));
+
+    fs::create_directories(dir / "Panels/B.txt");  // a folder is no asset's file
+    EXPECT_EQ(Assets::FindFile("Panels/B", {"txt"}), std::nullopt);
+    const fs::path other = Write("other.txt", "o");
+    Assets::SetOverride("Panels/", other);
+    EXPECT_EQ(Assets::FindFile("Panels/A", {"txt"})->path, other);
 }
