@@ -12,9 +12,17 @@ namespace slidegate {
 bool IsWideScreen(sg::Vec2 screenPixels);
 /// The same for the screen the game runs on now.
 bool IsWideScreenNow();
+/// How much the HUD's column is enlarged on a wide screen whose interface scale (screen pixels per
+/// reference unit) would make its text too small to read: 1 on every other screen.
+float WideColumnGrowth(sg::Vec2 screenPixels, float interfaceScale);
 
 /// On a wide screen the node's RectTransform takes these values; on any other it keeps the ones
-/// it was authored with. Switches whenever the screen's shape crosses over (a phone turned).
+/// it was authored with. Switches whenever the screen's shape crosses over (a phone turned). With
+/// `growOnShortScreens` the node is also enlarged about its pivot by `WideColumnGrowth`, at most
+/// so far as `fitHeight` units (when set) still fit the screen's height, and keeps its size on the
+/// screen along the axes its anchors stretch: a landscape phone's HUD column, or a panel's card.
+/// With `besideColumn` (the HUD column's width in units) a stretched node is centred in the room
+/// right of that column on a wide screen and still reaches over it (a panel and its shade).
 class WideScreenRect : public sg::Component {
   public:
     sg::Vec2 anchorMin{0.5f, 0.5f};
@@ -22,6 +30,9 @@ class WideScreenRect : public sg::Component {
     sg::Vec2 pivot{0.5f, 0.5f};
     sg::Vec2 anchoredPosition;
     sg::Vec2 sizeDelta{100, 100};
+    bool growOnShortScreens = false;
+    float fitHeight = 0;
+    float besideColumn = 0;
 
     template <class V>
     void Fields(V& v) {
@@ -30,6 +41,9 @@ class WideScreenRect : public sg::Component {
         v("pivot", pivot);
         v("anchoredPosition", anchoredPosition);
         v("sizeDelta", sizeDelta);
+        v("growOnShortScreens", growOnShortScreens);
+        v("fitHeight", fitHeight);
+        v("besideColumn", besideColumn);
     }
 
     void Awake() override;
@@ -41,10 +55,13 @@ class WideScreenRect : public sg::Component {
         sg::Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     };
     void Apply();
+    /// The growth for the screen now, from the interface's scale above this node.
+    float GrowthNow() const;
 
     sg::RectTransform* rect_ = nullptr;
     Placement authored_{};
     bool wide_ = false;
+    float growth_ = 1;
 };
 
 }  // namespace slidegate

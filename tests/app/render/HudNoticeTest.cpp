@@ -115,7 +115,8 @@ float AdvertStripTop(const sg::Rect& screen) {
 }
 
 constexpr ScreenSize kScreens[] = {{540, 960},  {390, 844}, {1170, 2532}, {1536, 2048},
-                                   {1280, 720}, {360, 640}, {2048, 1536}};
+                                   {1280, 720}, {360, 640}, {2048, 1536}, {844, 390},
+                                   {932, 430},  {1280, 600}};
 
 /// The HUD's controls that keep the board out of the screen's top band, then its bottom band (on
 /// a wide screen, out of the column they stand in along the left edge).
@@ -257,25 +258,46 @@ TEST_P(HudNoticeTest, TheFirstLevelsTutorialCardIsWholeAndLeavesTheTopControlsIn
         EXPECT_FALSE(Overlap(card->rect, Extent(items, *Named(items, name, "Holder")))) << name;
 }
 
-TEST_P(HudNoticeTest, ARefillPanelsBalanceLeavesTheHudsTopControlsInSight) {
-    // The coin balance and its shop button above a refill panel's card sit clear of the level's
-    // title, clock, restart and pause seen dimmed behind it.
+TEST_P(HudNoticeTest, APanelsBalanceAndCardLeaveTheHudsTopControlsInSight) {
+    // The coin balance above a panel's card (with a refill panel's shop button) sits clear of the
+    // card and of the level's title, clock, restart and pause seen dimmed behind it, and the
+    // panel's texts are at least 12 pixels high.
     const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
                           static_cast<float>(GetParam().height)};
-    for (const char* panel : {"UIRefillHeart", "UIRefillEnergy", "UIRefillThunder",
-                              "UiRefillFreezeTime", "UITimeBooter", "UISaleOfThunder"}) {
-        SCOPED_TRACE(panel);
-        UIElement* shown = GameUI::Instance()->Get(panel);
+    const std::vector<const char*> refill{"Balance", "Shop"};
+    const struct {
+        const char* panel;
+        std::vector<const char*> parts;
+    } panels[] = {{"UIWin", {"Balance", "Card"}}, {"UIRefillHeart", refill},
+                  {"UIRefillEnergy", refill},     {"UIRefillThunder", refill},
+                  {"UiRefillFreezeTime", refill}, {"UITimeBooter", refill},
+                  {"UISaleOfThunder", refill}};
+    for (const auto& entry : panels) {
+        SCOPED_TRACE(entry.panel);
+        UIElement* shown = GameUI::Instance()->Get(entry.panel);
         ASSERT_TRUE(shown);
         shown->Show();
         items = sg::LayOutInterface({screen.width, screen.height});
-        for (const char* part : {"Balance", "Shop"}) {
+        std::vector<sg::Rect> placed;
+        for (const char* part : entry.parts) {
             const sg::UiItem* item = Named(items, part, "Holder");
             ASSERT_TRUE(item) << part;
             EXPECT_TRUE(Inside(item->rect, screen)) << part;
             for (const char* control : {"TopBar", "CountDownUI", "Restart", "Pause"})
                 EXPECT_FALSE(Overlap(item->rect, Extent(items, *Named(items, control, "Holder"))))
                     << part << " over " << control;
+            for (const sg::Rect& other : placed)
+                EXPECT_FALSE(Overlap(item->rect, other)) << part;
+            placed.push_back(item->rect);
+        }
+        for (const sg::UiItem& item : items) {
+            const sg::Node* n = item.node;
+            while (n && n->name != entry.panel)
+                n = n->parent();
+            const auto* text = item.node->GetComponent<sg::Text>();
+            if (n && text && !text->text.empty()) {
+                EXPECT_GE(TextStyle::Of(*text).fontSize * item.scale, 12) << item.node->name;
+            }
         }
         shown->Hide();
     }
@@ -296,6 +318,28 @@ TEST_P(HudNoticeTest, TheHintCardKeepsAboveTheAdvertAndOnAWideScreenBesideTheBoa
         EXPECT_FALSE(Overlap(card->rect, board));
     }
     hint->Hide();
+}
+
+TEST_P(HudNoticeTest, TheHudsTextsReadAndItsControlsTakeAFinger) {
+    // Every text the HUD shows is at least 12 pixels high and its controls at least 40 pixels
+    // across, landscape phones included.
+    for (const sg::UiItem& item : items) {
+        const sg::Node* n = item.node;
+        while (n && n->name != "UIInGame")
+            n = n->parent();
+        if (!n) continue;
+        if (const auto* text = item.node->GetComponent<sg::Text>()) {
+            EXPECT_GE(TextStyle::Of(*text).fontSize * item.scale, 12) << item.node->name;
+        }
+    }
+    const std::pair<const char*, const char*> kControls[] = {
+        {"Hammer", "Boosters"}, {"Freeze", "Boosters"}, {"AddHearts", "Boosters"},
+        {"Hint", "Holder"},     {"Restart", "Holder"},  {"Pause", "Holder"}};
+    for (const auto& [name, parent] : kControls) {
+        const sg::UiItem* control = Named(items, name, parent);
+        ASSERT_TRUE(control) << name;
+        EXPECT_GE(std::min(control->rect.width, control->rect.height), 40) << name;
+    }
 }
 
 TEST_P(HudNoticeTest, EveryControlTakesItsTapsWhileTheNoticesShow) {
