@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <map>
+#include <system_error>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -64,10 +65,19 @@ void DropUnder(std::string_view prefix) {
 std::optional<fs::file_time_type> RegularFileWritten(const fs::path& file) {
     struct stat status {};
     if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+#if defined(_LIBCPP_VERSION)
+    // The web build's library cannot turn a system time into a file time: it asks the file
+    // again (its files are in memory there, so the second look costs nothing).
+    std::error_code error;
+    const fs::file_time_type written = fs::last_write_time(file, error);
+    if (error) return std::nullopt;
+    return written;
+#else
     const auto sinceEpoch = std::chrono::seconds(status.st_mtim.tv_sec) +
                             std::chrono::nanoseconds(status.st_mtim.tv_nsec);
     return fs::file_time_type::clock::from_sys(
         std::chrono::sys_time<std::chrono::nanoseconds>(sinceEpoch));
+#endif
 }
 
 }  // namespace

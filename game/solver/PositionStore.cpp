@@ -109,8 +109,9 @@ PositionStore::PositionStore(const BoardModel& model, const ModelPosition& from,
         1, std::min({positions, kMaxPositions, maxBytes / bytesPerPosition()}));
     indexBits_ = BitsFor(capacity_ + 1);
     tailMask_ = keyBytes_ % 8 == 0 ? 0 : (std::uint64_t{1} << (keyBytes_ % 8 * 8)) - 1;
-    // Left unset: pages no record reaches are never touched.
-    records_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_ * stride_ + kSlack);
+    // Left unset (a plain new, which the web build's library also has): pages no record
+    // reaches are never touched.
+    records_.reset(new std::uint8_t[capacity_ * stride_ + kSlack]);
     links_.reserve(capacity_);
     staged_.resize(kStagingAreas * (stride_ + kSlack));
     lastAt_.assign(static_cast<std::size_t>(mostId) + 1, -1);
