@@ -15,6 +15,9 @@ int Screen::width() {
 int Screen::height() {
     return S().height;
 }
+Vec2 Screen::size() {
+    return {static_cast<float>(S().width), static_cast<float>(S().height)};
+}
 Rect Screen::safeArea() {
     return S().safeArea;
 }

@@ -24,6 +24,8 @@ class Screen {
   public:
     static int width();
     static int height();
+    /// Width and height in pixels.
+    static Vec2 size();
     static Rect safeArea();
     static void SetResolution(int width, int height, bool fullScreen, int refreshRate);
     static void SetNeverSleep(bool neverSleep);

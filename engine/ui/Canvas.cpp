@@ -43,7 +43,7 @@ float CanvasScaler::ScaleFactor(Vec2 screenPixels) const {
 }
 
 float CanvasScaler::ScaleFactorOnScreen() const {
-    return ScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    return ScaleFactor(Screen::size());
 }
 
 }  // namespace sg

@@ -50,14 +50,10 @@ void LevelMananger::SetSizeLevel() {
             const auto* scaler = sg::Engine::Current().FindObjectOfType<sg::CanvasScaler>();
             const float scale = scaler ? scaler->ScaleFactorOnScreen() : 1;
             const sg::FrameInsets insets =
-                IsWideScreenNow()
-                    ? sg::FrameInsets{wideHudLeft * scale *
-                                          WideColumnGrowth(
-                                              {static_cast<float>(sg::Screen::width()),
-                                               static_cast<float>(sg::Screen::height())},
-                                              scale),
-                                      0, wideHudBottom * scale, wideHudTop * scale}
-                    : sg::FrameInsets{0, 0, hudBottom * scale, hudTop * scale};
+                IsWideScreenNow() ? sg::FrameInsets{wideHudLeft * scale *
+                                                        WideColumnGrowth(sg::Screen::size(), scale),
+                                                    0, wideHudBottom * scale, wideHudTop * scale}
+                                  : sg::FrameInsets{0, 0, hudBottom * scale, hudTop * scale};
             virtualCamera->FrameSize(level->file->cols * cell, level->file->rows * cell,
                                      0.5f * cell, insets);
             framedWidth_ = sg::Screen::width();

@@ -34,8 +34,7 @@ bool IsWideScreen(sg::Vec2 screenPixels) {
 }
 
 bool IsWideScreenNow() {
-    return IsWideScreen(
-        {static_cast<float>(sg::Screen::width()), static_cast<float>(sg::Screen::height())});
+    return IsWideScreen(sg::Screen::size());
 }
 
 float WideColumnGrowth(sg::Vec2 screenPixels, float interfaceScale) {
@@ -56,48 +55,48 @@ void WideScreenRect::OnEnable() {
 }
 
 void WideScreenRect::Update() {
-    if (IsWideScreenNow() != wide_ || GrowthNow() != growth_) Apply();
+    // Whether the screen is wide, and the interface's scale the growth comes from, follow from
+    // its size alone.
+    if (sg::Screen::size() != applied_) Apply();
 }
 
 void WideScreenRect::Apply() {
     if (!rect_) return;
-    wide_ = IsWideScreenNow();
+    applied_ = sg::Screen::size();
+    const bool wide = IsWideScreen(applied_);
     const Placement& to =
-        wide_ ? Placement{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta} : authored_;
+        wide ? Placement{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta} : authored_;
     rect_->pivot = to.pivot;
     rect_->SetAnchors(to.anchorMin, to.anchorMax);
     const float scale = InterfaceScaleAbove(*node());
-    const sg::Vec2 screen{static_cast<float>(sg::Screen::width()),
-                          static_cast<float>(sg::Screen::height())};
+    const sg::Vec2& screen = applied_;
     sg::Vec2 position = to.anchoredPosition;
     sg::Vec2 size = to.sizeDelta;
-    if (wide_ && besideColumn > 0) {
+    if (wide && besideColumn > 0) {
         // Centred right of the column, and as much wider so it still reaches over it.
         const float column = besideColumn * WideColumnGrowth(screen, scale);
         position.x += column / 2;
         size.x += column;
     }
-    growth_ = GrowthNow();
+    const float growth = Growth(screen, scale);
     // Enlarged about its pivot, the node keeps its size on the screen along a stretched axis: its
     // own size in units there (the parent covering the canvas) shrinks by as much.
-    if (growth_ != 1) {
+    if (growth != 1) {
         const sg::Vec2 stretched{screen.x / scale * (to.anchorMax.x - to.anchorMin.x),
                                  screen.y / scale * (to.anchorMax.y - to.anchorMin.y)};
-        if (stretched.x > 0) size.x = (stretched.x + size.x) / growth_ - stretched.x;
-        if (stretched.y > 0) size.y = (stretched.y + size.y) / growth_ - stretched.y;
+        if (stretched.x > 0) size.x = (stretched.x + size.x) / growth - stretched.x;
+        if (stretched.y > 0) size.y = (stretched.y + size.y) / growth - stretched.y;
     }
     rect_->SetAnchoredPosition(position);
     rect_->SetSizeDelta(size);
-    node()->SetLocalScale({growth_, growth_, 1});
+    node()->SetLocalScale({growth, growth, 1});
 }
 
-float WideScreenRect::GrowthNow() const {
+float WideScreenRect::Growth(sg::Vec2 screen, float scale) const {
     if (!growOnShortScreens) return 1;
-    const float scale = InterfaceScaleAbove(*node());
-    const float growth = WideColumnGrowth(
-        {static_cast<float>(sg::Screen::width()), static_cast<float>(sg::Screen::height())}, scale);
+    const float growth = WideColumnGrowth(screen, scale);
     if (fitHeight <= 0) return growth;
-    const float fits = static_cast<float>(sg::Screen::height()) / scale / fitHeight;
+    const float fits = screen.y / scale / fitHeight;
     return std::max(1.0f, std::min(growth, fits));
 }
 

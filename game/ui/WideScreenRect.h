@@ -55,13 +55,12 @@ class WideScreenRect : public sg::Component {
         sg::Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     };
     void Apply();
-    /// The growth for the screen now, from the interface's scale above this node.
-    float GrowthNow() const;
+    /// The growth on a screen of that size with that interface scale above this node.
+    float Growth(sg::Vec2 screen, float scale) const;
 
     sg::RectTransform* rect_ = nullptr;
     Placement authored_{};
-    bool wide_ = false;
-    float growth_ = 1;
+    sg::Vec2 applied_;  ///< the screen size the placement was made for
 };
 
 }  // namespace slidegate
