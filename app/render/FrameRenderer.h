@@ -34,10 +34,15 @@ class FrameRenderer {
     void SetSprites(bool on) { spritesOn_ = on; }
 
   private:
+    /// An image covering `around`, in which a part of the picture is drawn again; its memory
+    /// is kept from one part to the next.
+    cairo_surface_t* PartImage(const PixelBox& around);
+
     WorldRenderer world_;
     FramePieces last_;
     PartCache parts_;
     PieceSprites sprites_;
+    std::vector<unsigned char> partPixels_;
     bool spritesOn_ = true;
     int idleRate_ = 0;
     bool idleOnly_ = false;
