@@ -85,10 +85,13 @@ std::unique_ptr<Window> OpenWindow() {
     return window;
 }
 
-/// Draws the frame into `surface`, with the window's areas that changed in `changed`.
-void DrawChanges(FrameSurface& surface, Window& window, std::vector<Window::Area>& changed) {
+/// Draws the frame into `surface`, with the window's areas that changed in `changed`; with
+/// `motionWaits`, not when only idle motion moved.
+void DrawChanges(FrameSurface& surface, Window& window, std::vector<Window::Area>& changed,
+                 bool motionWaits = false) {
     changed.clear();
-    for (const PixelBox& box : surface.Draw(window.drawableWidth(), window.drawableHeight()))
+    for (const PixelBox& box :
+         surface.Draw(window.drawableWidth(), window.drawableHeight(), motionWaits))
         changed.push_back({box.x0, box.y0, box.x1, box.y1});
 }
 
@@ -220,8 +223,10 @@ int RunPlay(const PlayOptions& options) {
         changed.clear();
         if (pacer.Due(engine.time().unscaledTime, input,
                       events.resized || events.paused.has_value())) {
-            DrawChanges(surface, *window, changed);
-            // Idle motion alone (a countdown bar's edge creeping on) waits for its next step.
+            // Idle motion alone (a countdown bar's edge creeping on) waits for its next step: a
+            // frame looked at only to follow a change (a blink, a timer's text) that finds no
+            // more than that is neither drawn nor shown.
+            DrawChanges(surface, *window, changed, pacer.Following());
             pacer.Drawn(!changed.empty() && !surface.IdleOnly());
         }
         window->Present(surface.pixels(), surface.stride(), changed);

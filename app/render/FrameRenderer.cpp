@@ -90,7 +90,7 @@ cairo_surface_t* FrameRenderer::PartImage(const PixelBox& around) {
                                                height, stride);
 }
 
-std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
+std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height, bool motionWaits) {
     sg::Engine& engine = sg::Engine::Current();
     const sg::Vec2 screen{static_cast<float>(engine.screen().width),
                           static_cast<float>(engine.screen().height)};
@@ -135,6 +135,7 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
     };
     std::vector<PixelBox> changed = ChangedPixels(last_, list);
     idleOnly_ = !changed.empty() && OnlyMotionDiffers(last_, list);
+    if (idleOnly_ && motionWaits) return {};
     // The last frame's pieces by who they are, to find where in a part the change begins.
     std::unordered_map<std::uint64_t, const FramePiece*> before;
     const auto unchanged = [&](const FramePiece& piece) {
