@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -84,10 +85,13 @@ std::unique_ptr<Window> OpenWindow() {
     return window;
 }
 
-/// Draws the frame into `surface`, with the window's areas that changed in `changed`.
-void DrawChanges(FrameSurface& surface, Window& window, std::vector<Window::Area>& changed) {
+/// Draws the frame into `surface`, with the window's areas that changed in `changed`; with
+/// `motionWaits`, not when only idle motion moved.
+void DrawChanges(FrameSurface& surface, Window& window, std::vector<Window::Area>& changed,
+                 bool motionWaits = false) {
     changed.clear();
-    for (const PixelBox& box : surface.Draw(window.drawableWidth(), window.drawableHeight()))
+    for (const PixelBox& box :
+         surface.Draw(window.drawableWidth(), window.drawableHeight(), motionWaits))
         changed.push_back({box.x0, box.y0, box.x1, box.y1});
 }
 
@@ -105,6 +109,12 @@ void SayFirstFrameShown(std::chrono::steady_clock::time_point started) {
     line << std::fixed << std::setprecision(1) << "Window: first frame shown " << shown.count()
          << " ms after start (" << cpu << " ms of processor time)";
     sg::Log::Info(line.str());
+}
+
+/// The frame limiter's wait, done on the window's display so that what it is sent meanwhile is
+/// taken in.
+std::function<void(FrameLimiter::Clock::time_point)> WaitOn(Window& window) {
+    return [&window](FrameLimiter::Clock::time_point deadline) { window.WaitUntil(deadline); };
 }
 
 }  // namespace
@@ -158,6 +168,7 @@ int RunPlay(const PlayOptions& options) {
     surface.SetIdleRate(kIdleRate);
     std::vector<Window::Area> changed;
     RedrawPacer pacer(kIdleRate);
+    const auto waitForFrame = WaitOn(*window);
     bool paused = false;
     bool onBanner = false;       // a press on the collapsible banner is held
     bool closingAdvert = false;  // the press that closed an advert is held
@@ -172,6 +183,11 @@ int RunPlay(const PlayOptions& options) {
                 sg::Audio::SetBackend(nullptr);
             }
         }
+        window->AllowScreenSaver(!engine.screen().neverSleep);
+        const int target = engine.screen().targetFrameRate;
+        limiter.SetRate(target > 0 && target < kFrameRate ? target : kFrameRate);
+        // The wait for the frame takes in what the window is sent meanwhile.
+        double seconds = limiter.Wait(waitForFrame);
         // Over a panel that takes them, the arrow keys move its focus and do not swipe.
         feeder.SetKeysSwipe(!engine.GetSystem<sg::KeyFocus>().TakesArrows());
         const Window::Events events = window->Poll(feeder);
@@ -180,12 +196,12 @@ int RunPlay(const PlayOptions& options) {
         if (events.paused && *events.paused != paused) {
             paused = *events.paused;
             engine.SendApplicationPause(paused);  // saves on the way out
-            if (!paused) limiter.Restart();
+            // Coming back, the time spent away is forgotten and the frame begins at once.
+            if (!paused) {
+                limiter.Restart();
+                seconds = limiter.Wait();
+            }
         }
-        window->AllowScreenSaver(!engine.screen().neverSleep);
-        const int target = engine.screen().targetFrameRate;
-        limiter.SetRate(target > 0 && target < kFrameRate ? target : kFrameRate);
-        const double seconds = limiter.Wait();
         if (events.devAdvert && options.dev)
             SDKBridge::ShowAdsReward(
                 GamePlacement::GoldShop, [] { sg::Log::Info("Developer advert: reward earned"); },
@@ -207,8 +223,10 @@ int RunPlay(const PlayOptions& options) {
         changed.clear();
         if (pacer.Due(engine.time().unscaledTime, input,
                       events.resized || events.paused.has_value())) {
-            DrawChanges(surface, *window, changed);
-            // Idle motion alone (a countdown bar's edge creeping on) waits for its next step.
+            // Idle motion alone (a countdown bar's edge creeping on) waits for its next step: a
+            // frame looked at only to follow a change (a blink, a timer's text) that finds no
+            // more than that is neither drawn nor shown.
+            DrawChanges(surface, *window, changed, pacer.Following());
             pacer.Drawn(!changed.empty() && !surface.IdleOnly());
         }
         window->Present(surface.pixels(), surface.stride(), changed);
@@ -231,10 +249,11 @@ int RunScriptInWindow(SimOptions sim, int holdFrames) {
     bool open = true;
     window->StartControllers();
     // One frame shown at play speed; false once the window is closed.
+    const auto waitForFrame = WaitOn(*window);
     auto show = [&] {
+        limiter.Wait(waitForFrame);
         if (window->Poll(feeder).quit) return open = false;
         feeder.NextFrame();
-        limiter.Wait();
         if (!window->minimised()) {
             DrawChanges(surface, *window, changed);
             window->Present(surface.pixels(), surface.stride(), changed);

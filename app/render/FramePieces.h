@@ -83,6 +83,8 @@ class FramePieces {
     const PixelBox& bounds() const { return bounds_; }
     const std::vector<FramePiece>& items() const { return items_; }
     void Clear() { items_.clear(); }
+    /// Makes room for that many pieces at once (a frame holds about as many as the last one).
+    void Reserve(std::size_t count) { items_.reserve(count); }
 
     /// Draws the piece at that place in the list.
     void DrawPiece(cairo_t* cr, std::size_t index) const;

@@ -79,7 +79,18 @@ void CollectOverlays(cairo_t* cr, sg::Vec2 screen, FramePieces& list) {
 
 }  // namespace
 
-std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
+cairo_surface_t* FrameRenderer::PartImage(const PixelBox& around) {
+    // Every pixel of it is painted or restored before it is drawn on, so the memory is not
+    // cleared, nor given back and asked for again at each part.
+    const int width = around.x1 - around.x0, height = around.y1 - around.y0;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+    const auto bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    if (partPixels_.size() < bytes) partPixels_.resize(bytes);
+    return cairo_image_surface_create_for_data(partPixels_.data(), CAIRO_FORMAT_RGB24, width,
+                                               height, stride);
+}
+
+std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height, bool motionWaits) {
     sg::Engine& engine = sg::Engine::Current();
     const sg::Vec2 screen{static_cast<float>(engine.screen().width),
                           static_cast<float>(engine.screen().height)};
@@ -88,6 +99,7 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
     if (idleRate_ > 0) now = std::floor(now * idleRate_) / idleRate_;
 
     FramePieces list;
+    list.Reserve(last_.items().size());
     list.SetBounds({0, 0, width, height});
     if (fit.scale > 0) {
         Saved saved(cr);
@@ -123,6 +135,7 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
     };
     std::vector<PixelBox> changed = ChangedPixels(last_, list);
     idleOnly_ = !changed.empty() && OnlyMotionDiffers(last_, list);
+    if (idleOnly_ && motionWaits) return {};
     // The last frame's pieces by who they are, to find where in a part the change begins.
     std::unordered_map<std::uint64_t, const FramePiece*> before;
     const auto unchanged = [&](const FramePiece& piece) {
@@ -147,8 +160,7 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height) {
             list.Uncut({box.x0 - kMargin, box.y0 - kMargin, box.x1 + kMargin, box.y1 + kMargin})
                 .Within(list.bounds());
         cairo_surface_t* target = cairo_get_target(cr);
-        cairo_surface_t* part = cairo_surface_create_similar_image(
-            target, CAIRO_FORMAT_RGB24, around.x1 - around.x0, around.y1 - around.y0);
+        cairo_surface_t* part = PartImage(around);
         cairo_surface_set_device_offset(part, -around.x0, -around.y0);
         cairo_t* c = cairo_create(part);
         if (fit.scale <= 0) {

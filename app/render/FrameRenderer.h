@@ -19,8 +19,11 @@ class FrameRenderer {
     /// Draws the running engine's current frame over the whole image of that size (bars where
     /// the screen's shape leaves room). The image is taken to hold the last frame this renderer
     /// drew into it: only the pixels that differ are drawn again, and their boxes returned
-    /// (none when nothing visible changed; the whole image the first time).
-    std::vector<PixelBox> Draw(cairo_t* cr, int imageWidth, int imageHeight);
+    /// (none when nothing visible changed; the whole image the first time). With
+    /// `motionWaits`, a frame in which only idle motion moved is not drawn: the image keeps
+    /// the last frame drawn, which the next one is compared with.
+    std::vector<PixelBox> Draw(cairo_t* cr, int imageWidth, int imageHeight,
+                               bool motionWaits = false);
     /// Whether all that changed in the last frame drawn was idle motion (a door's chevrons, a
     /// bar's filling edge), which may wait for the next step of idle motion to be shown.
     bool IdleOnly() const { return idleOnly_; }
@@ -34,10 +37,15 @@ class FrameRenderer {
     void SetSprites(bool on) { spritesOn_ = on; }
 
   private:
+    /// An image covering `around`, in which a part of the picture is drawn again; its memory
+    /// is kept from one part to the next.
+    cairo_surface_t* PartImage(const PixelBox& around);
+
     WorldRenderer world_;
     FramePieces last_;
     PartCache parts_;
     PieceSprites sprites_;
+    std::vector<unsigned char> partPixels_;
     bool spritesOn_ = true;
     int idleRate_ = 0;
     bool idleOnly_ = false;

@@ -7,7 +7,7 @@ FrameSurface::~FrameSurface() {
     if (surface_) cairo_surface_destroy(surface_);
 }
 
-std::vector<PixelBox> FrameSurface::Draw(int width, int height) {
+std::vector<PixelBox> FrameSurface::Draw(int width, int height, bool motionWaits) {
     if (!surface_ || width != width_ || height != height_) {
         if (surface_) cairo_surface_destroy(surface_);
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
@@ -16,7 +16,7 @@ std::vector<PixelBox> FrameSurface::Draw(int width, int height) {
         renderer_.Forget();
     }
     cairo_t* cr = cairo_create(surface_);
-    std::vector<PixelBox> drawn = renderer_.Draw(cr, width, height);
+    std::vector<PixelBox> drawn = renderer_.Draw(cr, width, height, motionWaits);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
     return drawn;

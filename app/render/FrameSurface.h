@@ -21,8 +21,9 @@ class FrameSurface {
 
     /// Draws the running engine's current frame at that size (above zero), drawing again only
     /// what changed since the last frame; returns the boxes of the pixels drawn, none when the
-    /// picture is as it was.
-    std::vector<PixelBox> Draw(int width, int height);
+    /// picture is as it was. With `motionWaits`, a frame in which only idle motion moved is
+    /// left undrawn.
+    std::vector<PixelBox> Draw(int width, int height, bool motionWaits = false);
     /// Whether all that changed in the last frame drawn was idle motion.
     bool IdleOnly() const { return renderer_.IdleOnly(); }
     /// Idle motion moves this many times a second (zero: every frame, as a screenshot wants).

@@ -49,11 +49,15 @@ void PartCache::Keep(const PixelBox& around, std::size_t count, std::uint64_t ke
         return k.around == around && k.count == count && k.key == key;
     });
     if (it == kept_.end()) {
+        // The memory of a part dropped to make room holds the new one: at rest a countdown's
+        // bar is kept anew at every step, and the memory is not given back and asked for again.
+        std::vector<unsigned char> pixels;
         while (bytes_ + bytes > kBudget) {
             auto least =
                 std::min_element(kept_.begin(), kept_.end(),
                                  [](const Kept& a, const Kept& b) { return a.used < b.used; });
             bytes_ -= least->pixels.size();
+            if (least->pixels.capacity() > pixels.capacity()) pixels.swap(least->pixels);
             *least = std::move(kept_.back());
             kept_.pop_back();
         }
@@ -61,6 +65,7 @@ void PartCache::Keep(const PixelBox& around, std::size_t count, std::uint64_t ke
         it->around = around;
         it->count = count;
         it->key = key;
+        it->pixels = std::move(pixels);
         it->pixels.resize(bytes);
         bytes_ += bytes;
     }

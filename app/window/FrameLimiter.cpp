@@ -41,11 +41,14 @@ void FrameLimiter::Restart() {
     next_ = now - period_;
 }
 
-double FrameLimiter::Wait() {
+double FrameLimiter::Wait(const std::function<void(Clock::time_point)>& waitUntil) {
     next_ += period_;
     const Clock::time_point now = Clock::now();
     if (next_ < now - period_) next_ = now;  // too far behind: start the beat again from here
-    SleepUntil(next_);
+    if (waitUntil)
+        waitUntil(next_);
+    else
+        SleepUntil(next_);
     const Clock::time_point begun = Clock::now();
     const double seconds = std::chrono::duration<double>(begun - last_).count();
     last_ = begun;

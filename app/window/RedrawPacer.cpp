@@ -10,7 +10,9 @@ bool RedrawPacer::Due(double now, const sg::InputFrame& input, bool windowChange
     const auto step = static_cast<std::int64_t>(std::floor(now * idleRate_));
     const bool stirred = !input.touches.empty() || input.pointerDown ||
                          !input.keysReleased.empty() || !input.typedText.empty();
-    const bool due = changing_ || stirred || windowChanged || step != step_;
+    const bool moved = stirred || windowChanged || step != step_;
+    const bool due = changing_ || moved;
+    following_ = due && !moved;
     step_ = step;
     return due;
 }

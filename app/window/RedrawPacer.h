@@ -20,11 +20,15 @@ class RedrawPacer {
     /// What bringing it up to date found: whether anything visible had changed that must be
     /// followed frame by frame (idle motion alone waits for its next step).
     void Drawn(bool changed) { changing_ = changed; }
+    /// Whether the frame found due is looked at only to follow the last one's change: idle
+    /// motion alone then waits for its next step, neither drawn nor shown.
+    bool Following() const { return following_; }
 
   private:
     int idleRate_;
     std::int64_t step_ = -1;  ///< the idle motion's step at the last look
     bool changing_ = true;    ///< the last look found a change: look again next frame
+    bool following_ = false;  ///< this frame is due for that alone
 };
 
 }  // namespace slidegate

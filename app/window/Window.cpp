@@ -2,10 +2,45 @@
 #include "app/window/Window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <ctime>
 
 namespace slidegate {
+namespace {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+Display* X11Display(void* display) {
+    return static_cast<Display*>(display);
+}
+#endif
+
+/// Whether the display has events that libX11 has already read in (with a reply it waited for,
+/// as when a picture is shown), which no wait on its connection would see.
+bool EventsReadIn(void* display) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    return display && QLength(X11Display(display)) > 0;
+#else
+    (void)display;
+    return false;
+#endif
+}
+
+/// The display connection's file, or -1.
+int ConnectionOf(void* display) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    return display ? ConnectionNumber(X11Display(display)) : -1;
+#else
+    (void)display;
+    return -1;
+#endif
+}
+
+}  // namespace
 
 std::string Window::DisplayMissing() {
     // With no desktop to show on, SDL could fall back to taking over the console; say so instead.
@@ -44,6 +79,12 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
     }
     SDL_SetWindowMinimumSize(w->window_, 180, 320);
     w->UpdateSizes();
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(w->window_, &info) && info.subsystem == SDL_SYSWM_X11)
+        w->display_ = info.info.x11.display;
+#endif
     return w;
 }
 
@@ -85,13 +126,45 @@ sg::Vec2 Window::ToScreen(int windowX, int windowY) const {
     return letterbox_.ToScreen(windowX, windowY, pixelRatio_);
 }
 
+void Window::PumpEvents() {
+    framesSincePumped_ = 0;
+    SDL_PumpEvents();
+}
+
+void Window::WaitUntil(std::chrono::steady_clock::time_point deadline) {
+    using Clock = std::chrono::steady_clock;
+    // One wait on the display's connection to the deadline. What the display sends meanwhile is
+    // read in at once, for the frame's poll to take, and the rest of the frame is slept out
+    // without watching it again: a stream of motion is read in a frame at a time.
+    if (EventsReadIn(display_)) PumpEvents();
+    pollfd connection{ConnectionOf(display_), POLLIN, 0};
+    bool watching = connection.fd >= 0;
+    for (;;) {
+        const Clock::duration left = std::max(deadline - Clock::now(), Clock::duration::zero());
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+        const auto nanoseconds =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds);
+        const timespec wait{static_cast<time_t>(seconds.count()),
+                            static_cast<long>(nanoseconds.count())};
+        const int ready = ppoll(&connection, watching ? 1 : 0, &wait, nullptr);
+        if (ready == 0) return;  // the deadline
+        if (ready > 0 || errno == EINTR)
+            PumpEvents();  // a signal too: SDL turns an interrupt into the window's closing
+        watching = false;
+        if (left == Clock::duration::zero()) return;
+    }
+}
+
 Window::Events Window::Poll(InputFeeder& feeder) {
     Events events;
     SDL_Event e;
-    // The display and the system are asked once a frame: each poll that finds the queue empty
-    // would ask them all again. The controllers are asked first, as SDL's pump would.
+    // The display and the system are asked at most once a frame: each poll that finds the queue
+    // empty would ask them all again. Where the display's connection is known, they are asked
+    // only when it sent something, and a few times a second for SDL's own timed duties. The
+    // controllers are asked first, as SDL's pump would.
     AskControllers();
-    SDL_PumpEvents();
+    if (!display_ || EventsReadIn(display_) || ++framesSincePumped_ >= kPumpAtLeastEvery)
+        PumpEvents();
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         keys_.Handle(e, feeder, {letterbox_.width / 2.f, letterbox_.height / 2.f});
         switch (e.type) {

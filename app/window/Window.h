@@ -1,6 +1,7 @@
 // Window.h: the desktop window of the game (SDL2): opening it, its events, and showing frames.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,9 @@ class Window {
     /// Starts listening to game controllers (looking for them takes a while, which the window
     /// spends after its first picture is shown).
     void StartControllers();
+    /// Waits until `deadline`, waking once if the display sends something meanwhile (a press, a
+    /// key, a resize) to take it in, so that a frame at rest costs one sleep.
+    void WaitUntil(std::chrono::steady_clock::time_point deadline);
     /// Handles every pending event; mouse, keys and game controllers go to `feeder` as touches,
     /// swipes and keys.
     Events Poll(InputFeeder& feeder);
@@ -75,11 +79,22 @@ class Window {
     sg::Vec2 ToScreen(int windowX, int windowY) const;
     /// Lets SDL read the game controllers and notice one plugged in or pulled out.
     void AskControllers();
+    /// Lets SDL read the display and the system, when they may have something or when its own
+    /// timed duties are due.
+    void PumpEvents();
 
     /// Frames between two looks for a newly plugged controller while none is open.
     static constexpr int kLookForControllersEvery = 15;
+    /// Frames between two pumps of SDL's events when the display has sent nothing: SDL also
+    /// keeps the screen saver away, passes on focus changes it holds back and reads an input
+    /// method's messages when pumped.
+    static constexpr int kPumpAtLeastEvery = 4;
 
     SDL_Window* window_ = nullptr;
+    /// The display's connection (X11): its events are waited for on it, and SDL is asked to
+    /// read them only when it has some. Null on other displays, which are read every frame.
+    void* display_ = nullptr;
+    int framesSincePumped_ = 0;
     SDL_Surface* surface_ = nullptr;  ///< the window's own pixels, owned by SDL
     bool repaint_ = true;             ///< the window needs the whole picture again
     int drawableWidth_ = 0, drawableHeight_ = 0;

@@ -198,6 +198,22 @@ TEST_P(CachedFrameTest, TheHeaviestLevelAtRestSlidingAndUnderThePausePanel) {
     EXPECT_FALSE(Shown("UIPause"));
 }
 
+TEST_P(CachedFrameTest, IdleMotionLeftToWaitIsBroughtUpToDateByTheNextFrameDrawn) {
+    Boot(60);
+    Run(90, "at rest");
+    // The countdown bar's edge moves on every frame, the doors' chevrons at every step: frames
+    // in which nothing else changed are left undrawn, then one frame drawn shows them all.
+    const PictureSize size = GetParam();
+    int waited = 0;
+    for (int i = 0; i < 30; ++i) {
+        session->Frame();
+        ++frames;
+        if (kept.Draw(size.width, size.height, true).empty() && kept.IdleOnly()) ++waited;
+    }
+    EXPECT_GT(waited, 20) << "frames in which only idle motion moved";
+    Run(1, "the frame after idle motion waited", 1);
+}
+
 TEST_P(CachedFrameTest, TheFirstLevelWonAndItsPanel) {
     Boot(1);
     Run(20, "at rest");

@@ -63,3 +63,23 @@ TEST(RedrawPacer, AChangeOrInputHasTheNextFrameLookedAt) {
         EXPECT_EQ(pacer.Due(kFrame, c.input, c.windowChanged), c.due) << c.what;
     }
 }
+
+TEST(RedrawPacer, AFrameDueOnlyToFollowAChangeIsKnownFromOneDueToAStepOrInput) {
+    RedrawPacer pacer(15);
+    ASSERT_TRUE(pacer.Due(0, {}, false));
+    EXPECT_FALSE(pacer.Following()) << "the first picture";
+    pacer.Drawn(true);
+    ASSERT_TRUE(pacer.Due(kFrame, {}, false));
+    EXPECT_TRUE(pacer.Following()) << "the change followed, in the same step";
+    pacer.Drawn(true);
+    ASSERT_TRUE(pacer.Due(2 * kFrame, Touch(), false));
+    EXPECT_FALSE(pacer.Following()) << "a touch";
+    pacer.Drawn(true);
+    ASSERT_TRUE(pacer.Due(3 * kFrame, {}, true));
+    EXPECT_FALSE(pacer.Following()) << "a resized window";
+    pacer.Drawn(true);
+    ASSERT_TRUE(pacer.Due(0.5, {}, false));
+    EXPECT_FALSE(pacer.Following()) << "a new step of idle motion";
+    pacer.Drawn(false);
+    EXPECT_FALSE(pacer.Due(0.5 + kFrame, {}, false)) << "nothing changed, the same step";
+}
