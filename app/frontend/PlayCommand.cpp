@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -70,13 +71,14 @@ bool LevelFilePlays(const std::filesystem::path& file) {
     return parse.level.has_value();
 }
 
-/// The game's window, or nullptr, having said why, when there is no display.
-std::unique_ptr<Window> OpenWindow() {
+/// The game's window, or nullptr, having said why, when there is no display; `connected` runs
+/// once the display is connected (see Window::Open).
+std::unique_ptr<Window> OpenWindow(const std::function<void()>& connected = {}) {
     std::string error = Window::DisplayMissing();
     std::unique_ptr<Window> window;
     if (error.empty()) {
         Window::PrepareProcess();
-        window = Window::Open(540, 960, error);
+        window = Window::Open(540, 960, error, connected);
     }
     if (!window)
         std::cerr << "slidegate play: no display to open the window on (" << error
@@ -111,16 +113,17 @@ void SayFirstFrameShown(std::chrono::steady_clock::time_point started) {
 
 int RunPlay(const PlayOptions& options) {
     if (options.levelFile && !LevelFilePlays(*options.levelFile)) return 2;
-    // Opening the display may start another program (the desktop bus's launcher) from a copy
-    // of this process, which is only safe while no other thread runs: a lock another thread
-    // held at that moment stays held in the copy for ever.
-    auto window = OpenWindow();
+    // Connecting to the display may start another program (the desktop bus's launcher) from a
+    // copy of this process, which is only safe while no other thread runs: a lock another
+    // thread held at that moment stays held in the copy for ever. Once it is connected, the
+    // fonts and the icons' reader load while the window is made and the game boots, not when
+    // the first frame draws its first text and icon. The font map is made first: made while
+    // the icons' reader is being loaded, it waits for it.
+    auto window = OpenWindow([] {
+        StartLoadingFonts();
+        StartLoadingIconReader();
+    });
     if (!window) return 2;
-    // The fonts and the icons' reader load while the game boots, not when the first frame draws
-    // its first text and icon. The font map is made first: made while the icons' reader is being
-    // loaded, it waits for it.
-    StartLoadingFonts();
-    StartLoadingIconReader();
     SessionOptions session;
     session.dataDir = options.dataDir;
     session.assets = options.assets;
