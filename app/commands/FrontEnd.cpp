@@ -4,12 +4,15 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "app/session/InstallLayout.h"
+#include "engine/core/RuntimeLibrary.h"
 
 namespace slidegate {
 namespace {
@@ -25,9 +28,39 @@ fs::path ModuleFile() {
     return fs::exists(installed, error) ? installed : self.parent_path() / kFrontEndFile;
 }
 
+/// fontconfig's run-time name (the module links it for its texts).
+constexpr char kFontConfigLibrary[] = "libfontconfig.so.1";
+
+/// Whether a display is named for a window to open on (the window asks the same).
+bool DisplayNamed() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+           std::getenv("SDL_VIDEODRIVER");
+}
+
+/// Starts fontconfig's set-up (reading its configuration and every font folder's cache, which
+/// the first text of any picture waits for) on a thread of its own, once a display is named:
+/// without one no window opens, and pictures drawn without one wait for their fonts as they
+/// always did. No thread either when fontconfig cannot be opened, which loading the module
+/// then reports.
+std::thread StartFontSetUp() {
+    if (!DisplayNamed()) return {};
+    std::string error;
+    void* library = sg::OpenRuntimeLibrary(kFontConfigLibrary, error);
+    int (*setUp)() = nullptr;
+    if (!library || !sg::FindFunction(library, kFontConfigLibrary, "FcInit", setUp, error))
+        return {};
+    return std::thread(setUp);
+}
+
 const FrontEnd* Load() {
     const fs::path file = ModuleFile();
+    // fontconfig sets itself up while the module and its libraries load, and the module's
+    // texts find it ready. The thread ends before the module runs: opening the window may
+    // start another program from a copy of this process, which is only safe while no other
+    // thread runs.
+    std::thread fontSetUp = StartFontSetUp();
     void* module = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (fontSetUp.joinable()) fontSetUp.join();
     if (!module)
         throw std::runtime_error(std::string("cannot load the window and drawing module: ") +
                                  dlerror());

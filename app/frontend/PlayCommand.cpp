@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/audio/SdlMixerBackend.h"
+#include "app/frontend/FirstTexts.h"
 #include "app/render/AdOverlay.h"
 #include "app/render/AdPlacement.h"
 #include "app/render/BannerOverlay.h"
@@ -71,13 +72,14 @@ bool LevelFilePlays(const std::filesystem::path& file) {
     return parse.level.has_value();
 }
 
-/// The game's window, or nullptr, having said why, when there is no display.
-std::unique_ptr<Window> OpenWindow() {
+/// The game's window, or nullptr, having said why, when there is no display; `connected` runs
+/// once the display is connected (see Window::Open).
+std::unique_ptr<Window> OpenWindow(const std::function<void()>& connected = {}) {
     std::string error = Window::DisplayMissing();
     std::unique_ptr<Window> window;
     if (error.empty()) {
         Window::PrepareProcess();
-        window = Window::Open(540, 960, error);
+        window = Window::Open(540, 960, error, connected);
     }
     if (!window)
         std::cerr << "slidegate play: no display to open the window on (" << error
@@ -121,16 +123,23 @@ std::function<void(FrameLimiter::Clock::time_point)> WaitOn(Window& window) {
 
 int RunPlay(const PlayOptions& options) {
     if (options.levelFile && !LevelFilePlays(*options.levelFile)) return 2;
-    // Opening the display may start another program (the desktop bus's launcher) from a copy
-    // of this process, which is only safe while no other thread runs: a lock another thread
-    // held at that moment stays held in the copy for ever.
-    auto window = OpenWindow();
+    // The texts the last start's first frame showed, most likely this one's too.
+    std::string keptFirstTexts;
+    std::vector<TextToMeasure> firstTexts;
+    if (!options.dataDir.empty())
+        firstTexts = ReadFirstTexts(options.dataDir / kFirstTextsFile, keptFirstTexts);
+    // Connecting to the display may start another program (the desktop bus's launcher) from a
+    // copy of this process, which is only safe while no other thread runs: a lock another
+    // thread held at that moment stays held in the copy for ever. Once it is connected, the
+    // fonts, those texts and the icons' reader load while the window is made and the game
+    // boots, not when the first frame draws its first text and icon. The font map is made
+    // first: made while the icons' reader is being loaded, it waits for it.
+    auto window = OpenWindow([&firstTexts] {
+        StartLoadingFonts();
+        if (!firstTexts.empty()) StartMeasuring(firstTexts);
+        StartLoadingIconReader();
+    });
     if (!window) return 2;
-    // The fonts and the icons' reader load while the game boots, not when the first frame draws
-    // its first text and icon. The font map is made first: made while the icons' reader is being
-    // loaded, it waits for it.
-    StartLoadingFonts();
-    StartLoadingIconReader();
     SessionOptions session;
     session.dataDir = options.dataDir;
     session.assets = options.assets;
@@ -215,8 +224,8 @@ int RunPlay(const PlayOptions& options) {
                 ThroughBanners(ThroughAdvert(input, screen, closingAdvert), screen, onBanner));
             engine.Frame(seconds);
             // The first picture's texts are laid out, loading their fonts, while its board is
-            // drawn.
-            if (frame == 0) StartMeasuringInterface(ScreenOf(engine));
+            // drawn (little is left to load when they are the last start's).
+            if (frame == 0) firstTexts = StartMeasuringInterface(ScreenOf(engine));
         }
         if (window->minimised()) continue;
         // A picture at rest is looked at again only when idle motion moves on or input comes.
@@ -230,7 +239,15 @@ int RunPlay(const PlayOptions& options) {
             pacer.Drawn(!changed.empty() && !surface.IdleOnly());
         }
         window->Present(surface.pixels(), surface.stride(), changed);
-        if (frame == 0) SayFirstFrameShown(options.started);
+        if (frame == 0) {
+            SayFirstFrameShown(options.started);
+            // Kept for the next start, once the picture is shown; a start without them only
+            // loads its fonts later.
+            const std::filesystem::path file = game.dataDir() / kFirstTextsFile;
+            if (!KeepFirstTexts(file, firstTexts, keptFirstTexts))
+                sg::Log::Warning("Window: the first frame's texts could not be kept in " +
+                                 file.string());
+        }
     }
     if (!WriteWindowPlacement(placementFile, window->Placement()))
         std::cerr << "slidegate play: the window's place could not be saved in "

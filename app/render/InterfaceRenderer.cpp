@@ -55,7 +55,7 @@ void CollectInterface(cairo_t* cr, sg::Vec2 screen, FramePieces& list) {
         [&](InterfacePiece& piece) { AddPiece(cr, piece, list); });
 }
 
-void StartMeasuringInterface(sg::Vec2 screen) {
+std::vector<TextToMeasure> StartMeasuringInterface(sg::Vec2 screen) {
     std::vector<TextToMeasure> texts;
     ForEachInterfacePiece(
         screen,
@@ -64,7 +64,8 @@ void StartMeasuringInterface(sg::Vec2 screen) {
             return 0;
         },
         [](InterfacePiece&) {});
-    StartMeasuring(std::move(texts));
+    StartMeasuring(texts);
+    return texts;
 }
 
 }  // namespace slidegate

@@ -3,7 +3,10 @@
 
 #include <cairo.h>
 
+#include <vector>
+
 #include "app/render/FramePieces.h"
+#include "app/render/WidgetArt.h"
 #include "engine/core/Math.h"
 
 namespace slidegate {
@@ -14,7 +17,7 @@ namespace slidegate {
 void CollectInterface(cairo_t* cr, sg::Vec2 screen, FramePieces& list);
 
 /// Starts laying out, on a thread of its own, every text the interface shows now, so that the
-/// next frame finds their fonts loaded.
-void StartMeasuringInterface(sg::Vec2 screen);
+/// next frame finds their fonts loaded; returns those texts.
+std::vector<TextToMeasure> StartMeasuringInterface(sg::Vec2 screen);
 
 }  // namespace slidegate

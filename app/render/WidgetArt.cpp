@@ -179,12 +179,15 @@ void StartLoadingFonts() {
 
 void StartMeasuring(std::vector<TextToMeasure> texts) {
     ReleaseAtExit();
-    FontsReady();
     // Pango's font map is this thread's own; the measuring thread borrows it until the first
-    // text drawn waits for it.
+    // text drawn waits for it. It is lent to one thread at a time: a measuring still running
+    // is waited for by the next one, not by this thread.
     PangoFontMap* fonts = pango_cairo_font_map_get_default();
-    Measuring() = std::async(std::launch::async,
-                             [fonts, texts = std::move(texts)] { Measure(fonts, texts); });
+    Measuring() = std::async(std::launch::async, [fonts, texts = std::move(texts),
+                                                  before = std::move(Measuring())]() mutable {
+        if (before.valid()) before.get();
+        Measure(fonts, texts);
+    });
 }
 
 void StartLoadingIconReader() {

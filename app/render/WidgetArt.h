@@ -24,7 +24,8 @@ struct TextToMeasure {
 };
 /// Lays out `texts` on a thread of its own, so that the fonts at their sizes and the glyphs they
 /// need are loaded before the frame that shows them; the first text drawn or measured waits for
-/// it. Called with the texts of the first frame before its board is drawn.
+/// it (and for any measuring started before, which this one follows). Called with the texts of
+/// the first frame before its board is drawn.
 void StartMeasuring(std::vector<TextToMeasure> texts);
 /// Starts loading the icons' reader (librsvg) on a thread, so that the first icon drawn waits
 /// for it as little as possible; a window calls it before it opens.

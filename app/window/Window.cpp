@@ -60,7 +60,8 @@ void Window::PrepareProcess() {
     if (!std::getenv("XCOMPOSEFILE")) setenv("XCOMPOSEFILE", "/dev/null", 1);
 }
 
-std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) {
+std::unique_ptr<Window> Window::Open(int width, int height, std::string& error,
+                                     const std::function<void()>& connected) {
     error = DisplayMissing();
     if (!error.empty()) return nullptr;
     // The window's pixels go straight to the display (shared memory on X11), not through GL.
@@ -70,6 +71,7 @@ std::unique_ptr<Window> Window::Open(int width, int height, std::string& error) 
         SDL_Quit();
         return nullptr;
     }
+    if (connected) connected();
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow("Slidegate", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

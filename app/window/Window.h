@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +26,12 @@ class Window {
     /// is named and before any other thread starts.
     static void PrepareProcess();
     /// Opens a resizable, high-DPI aware window of that size in window units; nullptr with
-    /// the reason in `error` when there is no display to open it on.
-    static std::unique_ptr<Window> Open(int width, int height, std::string& error);
+    /// the reason in `error` when there is no display to open it on. Connecting to the display
+    /// may start another program from a copy of this process, which is only safe while no other
+    /// thread runs: `connected` is called once that is done, before the window is made, to
+    /// start what may run beside it.
+    static std::unique_ptr<Window> Open(int width, int height, std::string& error,
+                                        const std::function<void()>& connected = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
