@@ -476,6 +476,11 @@ TEST_P(HudNoticeTest, EveryScreensTextsReadAndItsButtonsTakeAFinger) {
         ASSERT_TRUE(shown) << panel;
         shown->Show();
         check(panel);
+        // The new-item popup's second step: where the booster's button is.
+        if (std::string(panel) == "UIUnLockNewItem") {
+            shown->holder->Find("Pointer")->SetActive(true);
+            check(panel);
+        }
         shown->Hide();
     }
     const auto* disconnect = sg::Engine::Current().FindObjectOfType<CheckDisconnect>();
