@@ -25,6 +25,7 @@
 #include "game/board/LevelFile.h"
 #include "game/services/CheckDisconnect.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/UIHint.h"
 #include "game/ui/WideScreenRect.h"
 
 using namespace slidegate;
@@ -435,7 +436,7 @@ TEST_P(HudNoticeTest, TheNoticesPlayBringsUpStayClearOfTheBoardAndOfTheControls)
 TEST_P(HudNoticeTest, EveryScreensTextsReadAndItsButtonsTakeAFinger) {
     // Every panel the game can show, the home and level screens and the offline notice
     // included: each text at least 12 pixels high, whole in its box and on the screen, and each
-    // button that takes presses at least 40 pixels across and on the screen.
+    // button that takes presses at least 40 pixels across, on the screen and reached by a press.
     const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
                           static_cast<float>(GetParam().height)};
     cairo_surface_t* measuring = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
@@ -447,8 +448,9 @@ TEST_P(HudNoticeTest, EveryScreensTextsReadAndItsButtonsTakeAFinger) {
             const sg::Node* n = item.node;
             while (n && n->name != root)
                 n = n->parent();
-            // The dimmer behind a panel reaches past the screen's edges on purpose.
-            if (!n || item.node->name == "BehindPanel") continue;
+            // The dimmer behind a panel reaches past the screen's edges on purpose, and the level
+            // list's other pages wait beside the screen.
+            if (!n || item.node->name == "BehindPanel" || !Overlap(item.rect, screen)) continue;
             SCOPED_TRACE(item.node->name);
             if (const auto* text = item.node->GetComponent<sg::Text>();
                 text && !text->text.empty()) {
@@ -462,6 +464,12 @@ TEST_P(HudNoticeTest, EveryScreensTextsReadAndItsButtonsTakeAFinger) {
                 button && button->IsPressable()) {
                 EXPECT_GE(std::min(item.rect.width, item.rect.height), 40);
                 EXPECT_TRUE(Inside(item.rect, screen));
+                // A press on its middle reaches it, not something drawn over it.
+                const sg::UiItem* hit = sg::HitTest(items, Centre(item.rect));
+                const sg::Node* pressed = hit ? hit->node : nullptr;
+                while (pressed && !pressed->GetComponent<sg::Button>())
+                    pressed = pressed->parent();
+                EXPECT_EQ(pressed, item.node) << (pressed ? pressed->name : "nothing");
             }
         }
     };
@@ -474,7 +482,14 @@ TEST_P(HudNoticeTest, EveryScreensTextsReadAndItsButtonsTakeAFinger) {
           "UIUnlockHeart",   "UIWin",           "UiNoti",         "UiRefillFreezeTime"}) {
         UIElement* shown = GameUI::Instance()->Get(panel);
         ASSERT_TRUE(shown) << panel;
-        shown->Show();
+        // The hint card opens on its offer, as the HUD's hint button opens it.
+        if (auto* hint = dynamic_cast<UIHint*>(shown))
+            hint->SetUpHind();
+        else
+            shown->Show();
+        // Its entrance over and the panel before it gone.
+        for (int frame = 0; frame < 60; ++frame)
+            session->Frame();
         check(panel);
         // The new-item popup's second step: where the booster's button is.
         if (std::string(panel) == "UIUnLockNewItem") {
