@@ -30,6 +30,11 @@ std::string Countdown(const sdk::OnScreenAd& ad) {
                        : (ad.rewarded ? "Reward earned" : "Finished");
 }
 
+/// The card's scale: readable, and the card (900 x 760 reference pixels) inside the screen.
+double CardScale(sg::Vec2 screen) {
+    return std::min({AdReadableScale(screen), 0.95 * screen.x / 900, 0.95 * screen.y / 760});
+}
+
 }  // namespace
 
 void DrawAdvert(DrawList& list, sg::Vec2 screen) {
@@ -40,7 +45,7 @@ void DrawAdvert(DrawList& list, sg::Vec2 screen) {
     list.VerticalGradient(0, screen.y, sg::Color::Hex(0x2b1d4f), sg::Color::Hex(0x0d3b4a));
     list.PaintWithAlpha(0.94);
 
-    const double s = AdScale(screen);
+    const double s = CardScale(screen);
     const double cx = screen.x / 2;
     // A framed card in the middle says plainly what this is.
     const double cardW = 900 * s, cardH = 760 * s;
@@ -96,7 +101,7 @@ std::uint64_t AdvertCountdownLook() {
 }
 
 sg::Rect AdvertCountdownLine(sg::Vec2 screen) {
-    const double s = AdScale(screen);
+    const double s = CardScale(screen);
     const double y = screen.y / 2 - 760 * s / 2 + 620 * s;  // as the card lays it out
     return {0, static_cast<float>(y - 64 * s), screen.x, static_cast<float>(128 * s)};
 }

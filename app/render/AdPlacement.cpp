@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kRefWidth = 1080, kRefHeight = 1920;
 constexpr double kCloseSize = 130, kCloseMargin = 40;  // reference pixels
+/// The smallest scale of the full-screen advert: its 40-pixel line reads at 13 pixels, its close
+/// button is 44 across.
+constexpr double kReadableScale = 0.34;
 
 /// The box's top-left corner for its anchor (y down).
 void Place(sdk::BannerPosition anchor, sg::Vec2 screen, double w, double h, double& x, double& y) {
@@ -51,8 +54,12 @@ double AdScale(sg::Vec2 screen) {
     return std::min(screen.x / kRefWidth, screen.y / kRefHeight);
 }
 
+double AdReadableScale(sg::Vec2 screen) {
+    return std::max(AdScale(screen), kReadableScale);
+}
+
 sg::Rect AdCloseButton(sg::Vec2 screen) {
-    const double s = AdScale(screen);
+    const double s = AdReadableScale(screen);
     const double size = kCloseSize * s, margin = kCloseMargin * s;
     return {static_cast<float>(screen.x - margin - size),
             static_cast<float>(screen.y - margin - size), static_cast<float>(size),

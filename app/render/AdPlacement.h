@@ -13,6 +13,10 @@ namespace slidegate {
 
 /// Screen pixels per pixel of the 1080 x 1920 reference screen the adverts are laid out on.
 double AdScale(sg::Vec2 screen);
+/// The same for what a full-screen advert draws over the game, its card and close button: never
+/// so small that its smallest text reads under 12 pixels or its close button under 40 (a phone
+/// held sideways, whose reference screen is squeezed into its height).
+double AdReadableScale(sg::Vec2 screen);
 
 /// The full-screen advert's close button's square in screen pixels with the origin
 /// bottom-left and y up, as touches and clicks arrive.

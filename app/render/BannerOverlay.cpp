@@ -12,6 +12,9 @@
 namespace slidegate {
 namespace {
 
+/// The smallest text a banner's label is drawn at, in screen pixels.
+constexpr double kSmallestText = 12;
+
 const char* Title(sdk::AdFormat format, bool expanded) {
     switch (format) {
         case sdk::AdFormat::Mrec:
@@ -36,16 +39,23 @@ void DrawBox(DrawList& list, sg::Vec2 screen, const sdk::SimulatedAdNetwork& net
     list.SetLineWidth(6 * s);
     list.Stroke();
     const double cx = x + w / 2;
-    const double title = std::min(44 * s, h * 0.3);
+    // Never under 12 pixels while the box has room for it: a phone held sideways makes the box
+    // short. Its second line shows only where the box holds both.
+    const double title = std::min(std::max(44 * s, kSmallestText), h * 0.4);
+    const double detail = std::max(title * 0.7, kSmallestText);
+    const bool twoLines = h >= title * 2.4;
     const bool expanded = network.BannerExpanded(format);
     list.SetColor(sg::Color::Hex(0xffd166));
-    list.Text(Title(format, expanded), cx, y + h / 2 - title * 0.35, title, true,
-              TextAnchor::Center);
-    list.SetColor(sg::Color{1, 1, 1, 0.75f});
-    std::string line = "Simulated ad network - unit " + network.UnitOf(format);
-    if (format == sdk::AdFormat::CollapsibleBanner)
-        line += expanded ? " - tap to fold it" : " - tap to open it";
-    list.Text(line, cx, y + h / 2 + title * 0.9, title * 0.7, false, TextAnchor::Center);
+    // Alone, the title is centred in the box; with the line under it, it sits above the middle.
+    const double titleY = y + h / 2 + (twoLines ? -0.35 : 0.35) * title;
+    list.Text(Title(format, expanded), cx, titleY, title, true, TextAnchor::Center);
+    if (twoLines) {
+        list.SetColor(sg::Color{1, 1, 1, 0.75f});
+        std::string line = "Simulated ad network - unit " + network.UnitOf(format);
+        if (format == sdk::AdFormat::CollapsibleBanner)
+            line += expanded ? " - tap to fold it" : " - tap to open it";
+        list.Text(line, cx, y + h / 2 + title * 0.9, detail, false, TextAnchor::Center);
+    }
     list.Restore();
 }
 

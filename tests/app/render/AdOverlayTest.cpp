@@ -1,12 +1,14 @@
 // AdOverlayTest.cpp: the simulated network's full-screen advert covers the picture while it is
 // on screen and is gone once closed, its close button where a press closes it (that press goes
-// no further); the level's banner is a labelled box along the bottom, below the board, until it
-// is hidden, and the HUD's bottom row sits above it on every screen.
+// no further), its card readable and its close button finger-sized on every screen; the level's
+// banner is a labelled box along the bottom, below the board, until it is hidden, and the HUD's
+// bottom row sits above it on every screen.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "app/render/AdOverlay.h"
 #include "app/render/BannerOverlay.h"
@@ -123,6 +125,25 @@ TEST(AdOverlayTest, ThePressThatClosesTheAdvertNeverReachesTheGame) {
               1u);
     session.reset();
     sg::Log::SetConsoleEnabled(true);
+}
+
+TEST(AdOverlayTest, TheAdvertsCardReadsAndItsCloseButtonTakesAFingerOnEveryScreen) {
+    // A phone held sideways squeezes the reference screen into its height; the card's countdown
+    // line (its text half the line's height, the card's smallest text 40/64 of that) and the
+    // close button keep readable sizes there, inside the screen.
+    for (const sg::Vec2 screen : {sg::Vec2{540, 960}, sg::Vec2{390, 844}, sg::Vec2{360, 640},
+                                  sg::Vec2{844, 390}, sg::Vec2{932, 430}, sg::Vec2{2048, 1536}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        const sg::Rect close = AdCloseButton(screen);
+        EXPECT_GE(close.width, 40);
+        EXPECT_GE(close.x, 0);
+        EXPECT_LE(close.x + close.width, screen.x);
+        EXPECT_LE(close.y + close.height, screen.y);
+        const sg::Rect line = AdvertCountdownLine(screen);
+        EXPECT_GE(line.height / 2 * 40 / 64, 12);
+        EXPECT_GE(line.y, 0);
+        EXPECT_LE(line.y + line.height, screen.y);
+    }
 }
 
 TEST(AdOverlayTest, TheLevelsBannerIsABoxAlongTheBottomUntilItIsHidden) {

@@ -1,6 +1,7 @@
 // HudNoticeTest.cpp: the board is framed in the band the HUD leaves free, and the notices a level
 // opens with or that play brings up sit clear of it, of each other and of the controls they must
-// not cover, their text whole and readable, on every screen.
+// not cover, their text whole and readable, on every screen; every screen's texts read and its
+// buttons take a finger.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -17,11 +18,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "game/board/Level.h"
 #include "game/board/LevelFile.h"
+#include "game/services/CheckDisconnect.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/UIHint.h"
 #include "game/ui/WideScreenRect.h"
 
 using namespace slidegate;
@@ -334,7 +338,8 @@ TEST_P(HudNoticeTest, TheHudsTextsReadAndItsControlsTakeAFinger) {
     }
     const std::pair<const char*, const char*> kControls[] = {
         {"Hammer", "Boosters"}, {"Freeze", "Boosters"}, {"AddHearts", "Boosters"},
-        {"Hint", "Holder"},     {"Restart", "Holder"},  {"Pause", "Holder"}};
+        {"Hint", "Holder"},     {"Restart", "Holder"},  {"Pause", "Holder"},
+        {"Heart0", "Hearts"},   {"Heart4", "Hearts"},   {"HeartLost", "Holder"}};
     for (const auto& [name, parent] : kControls) {
         const sg::UiItem* control = Named(items, name, parent);
         ASSERT_TRUE(control) << name;
@@ -346,9 +351,9 @@ TEST_P(HudNoticeTest, EveryControlTakesItsTapsWhileTheNoticesShow) {
     const struct {
         const char* name;
         const char* parent;
-    } controls[] = {{"Hammer", "Boosters"}, {"Freeze", "Boosters"}, {"AddHearts", "Boosters"},
-                    {"Hint", "Holder"},     {"Restart", "Holder"},  {"Pause", "Holder"},
-                    {"HeartLost", "Holder"}};
+    } controls[] = {{"Hammer", "Boosters"},  {"Freeze", "Boosters"}, {"AddHearts", "Boosters"},
+                    {"Hint", "Holder"},      {"Restart", "Holder"},  {"Pause", "Holder"},
+                    {"HeartLost", "Holder"}, {"Heart4", "Hearts"}};
     for (const auto& entry : controls) {
         SCOPED_TRACE(entry.name);
         const sg::UiItem* control = Named(items, entry.name, entry.parent);
@@ -426,6 +431,82 @@ TEST_P(HudNoticeTest, TheNoticesPlayBringsUpStayClearOfTheBoardAndOfTheControls)
         EXPECT_FALSE(
             Overlap(lowHeartsItem->rect, Extent(items, *Named(items, "Boosters", "Holder"))));
     }
+}
+
+TEST_P(HudNoticeTest, EveryScreensTextsReadAndItsButtonsTakeAFinger) {
+    // Every panel the game can show, the home and level screens and the offline notice
+    // included: each text at least 12 pixels high, whole in its box and on the screen, and each
+    // button that takes presses at least 40 pixels across, on the screen and reached by a press.
+    const sg::Rect screen{0, 0, static_cast<float>(GetParam().width),
+                          static_cast<float>(GetParam().height)};
+    cairo_surface_t* measuring = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(measuring);
+    const auto check = [&](const char* root) {
+        SCOPED_TRACE(root);
+        items = sg::LayOutInterface({screen.width, screen.height});
+        for (const sg::UiItem& item : items) {
+            const sg::Node* n = item.node;
+            while (n && n->name != root)
+                n = n->parent();
+            // The dimmer behind a panel reaches past the screen's edges on purpose, and the level
+            // list's other pages wait beside the screen.
+            if (!n || item.node->name == "BehindPanel" || !Overlap(item.rect, screen)) continue;
+            SCOPED_TRACE(item.node->name);
+            if (const auto* text = item.node->GetComponent<sg::Text>();
+                text && !text->text.empty()) {
+                const TextStyle style = TextStyle::Of(*text);
+                EXPECT_GE(style.fontSize * item.scale, 12);
+                EXPECT_LE(WrappedTextHeight(cr, style, item.rect, item.scale),
+                          item.rect.height + 0.5f);
+                EXPECT_TRUE(Inside(item.rect, screen));
+            }
+            if (const auto* button = item.node->GetComponent<sg::Button>();
+                button && button->IsPressable()) {
+                EXPECT_GE(std::min(item.rect.width, item.rect.height), 40);
+                EXPECT_TRUE(Inside(item.rect, screen));
+                // A press on its middle reaches it, not something drawn over it.
+                const sg::UiItem* hit = sg::HitTest(items, Centre(item.rect));
+                const sg::Node* pressed = hit ? hit->node : nullptr;
+                while (pressed && !pressed->GetComponent<sg::Button>())
+                    pressed = pressed->parent();
+                EXPECT_EQ(pressed, item.node) << (pressed ? pressed->name : "nothing");
+            }
+        }
+    };
+    check("UIInGame");
+    for (const char* panel :
+         {"UIEndHeart",      "UIHint",          "UIHome",         "UILevel",
+          "UILose",          "UIPause",         "UIRefillEnergy", "UIRefillHeart",
+          "UIRefillThunder", "UISaleOfThunder", "UISetting",      "UIShop",
+          "UIStoreKey",      "UISure",          "UITimeBooter",   "UIUnLockNewItem",
+          "UIUnlockHeart",   "UIWin",           "UiNoti",         "UiRefillFreezeTime"}) {
+        UIElement* shown = GameUI::Instance()->Get(panel);
+        ASSERT_TRUE(shown) << panel;
+        // The hint card opens on its offer, as the HUD's hint button opens it.
+        if (auto* hint = dynamic_cast<UIHint*>(shown))
+            hint->SetUpHind();
+        else
+            shown->Show();
+        // Its entrance over and the panel before it gone.
+        for (int frame = 0; frame < 60; ++frame)
+            session->Frame();
+        check(panel);
+        // The new-item popup's second step: where the booster's button is.
+        if (std::string(panel) == "UIUnLockNewItem") {
+            shown->holder->Find("Pointer")->SetActive(true);
+            check(panel);
+        }
+        shown->Hide();
+    }
+    const auto* disconnect = sg::Engine::Current().FindObjectOfType<CheckDisconnect>();
+    ASSERT_TRUE(disconnect);
+    sg::Node* offline = disconnect->warningPanel.get();
+    ASSERT_TRUE(offline);
+    offline->SetActive(true);
+    check("NoInternetPanel");
+    offline->SetActive(false);
+    cairo_destroy(cr);
+    cairo_surface_destroy(measuring);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudNoticeTest, ::testing::ValuesIn(kScreens), ScreenName);
