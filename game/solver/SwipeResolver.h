@@ -22,7 +22,7 @@ class SwipeResolver {
     const SwipeOutcome& Play(Direction direction);
     /// After a swipe that rests or wins, the pieces it can have changed, each once; every
     /// other piece is as in the position `From` set.
-    std::span<const PieceChange> Changes() const { return changes_; }
+    std::span<const PieceChange> Changes() const { return {changes_.data(), changeCount_}; }
     /// Plays one swipe from the position `From` set, the outcome's position built whole.
     const SwipeOutcome& Run(Direction direction);
     /// Both at once.
@@ -100,8 +100,9 @@ class SwipeResolver {
     std::vector<std::int32_t> occupant_;
     std::vector<char> open_, probed_, changed_;
     std::vector<int> startAttempts_;    // the Moved event that set each swiped block sliding
-    std::vector<PieceChange> changes_;  // `Changes`
-    bool fresh_ = false;                // no swipe played since `From`
+    std::vector<PieceChange> changes_;  // `Changes`: the first `changeCount_`, room for every piece
+    std::size_t changeCount_ = 0;
+    bool fresh_ = false;  // no swipe played since `From`
     SwipeOutcome out_;
     int blocksLeft_ = 0;
     int players_ = 0;
