@@ -82,14 +82,16 @@ class BitWriter {
 /// one write (`kPer * bits` at most 64): the same bits, in fewer writes.
 template <int kPer, class Of>
 void PutAll(BitWriter& out, const std::uint64_t* value, const std::uint64_t* end, int bits, Of of) {
-    for (; end - value >= kPer; value += kPer) {
+    const auto count = static_cast<std::size_t>(end - value);
+    std::size_t at = 0;
+    for (; at + kPer <= count; at += kPer) {
         std::uint64_t group = 0;
         for (int k = kPer - 1; k >= 0; --k)
-            group = group << bits | of(value[k]);
+            group = group << bits | of(value[at + static_cast<std::size_t>(k)]);
         out.Put(group, bits * kPer);
     }
-    for (; value != end; ++value)
-        out.Put(of(*value), bits);
+    for (; at < count; ++at)
+        out.Put(of(value[at]), bits);
 }
 
 std::uint64_t Word(const std::uint8_t* at) {
@@ -334,11 +336,12 @@ std::uint64_t PositionStore::Hash(const std::uint8_t* record) const {
         hash = (hash ^ word) * 0xff51afd7ed558ccdull;
         hash ^= hash >> 32;
     };
+    const std::size_t keyBytes = keyBytes_;
     std::size_t at = 0;
-    for (; at + 8 <= keyBytes_; at += 8)
+    for (; at + 8 <= keyBytes; at += 8)
         mix(Word(record + at));
     // Whatever follows the key (ids, or slack) is masked off.
-    if (at < keyBytes_) mix(Word(record + at) & tailMask_);
+    if (at < keyBytes) mix(Word(record + at) & tailMask_);
     hash ^= hash >> 29;
     hash *= 0xc4ceb9fe1a85ec53ull;
     return hash ^ hash >> 32;
@@ -349,10 +352,11 @@ std::uint32_t PositionStore::Check(std::uint64_t hash) const {
 }
 
 bool PositionStore::SameKey(const std::uint8_t* a, const std::uint8_t* b) const {
+    const std::size_t keyBytes = keyBytes_;
     std::size_t at = 0;
-    for (; at + 8 <= keyBytes_; at += 8)
+    for (; at + 8 <= keyBytes; at += 8)
         if (Word(a + at) != Word(b + at)) return false;
-    return at == keyBytes_ || ((Word(a + at) ^ Word(b + at)) & tailMask_) == 0;
+    return at == keyBytes || ((Word(a + at) ^ Word(b + at)) & tailMask_) == 0;
 }
 
 void PositionStore::Grow() {
