@@ -113,7 +113,19 @@ const SwipeOutcome& SwipeResolver::Run(Direction direction) {
 }
 
 void SwipeResolver::From(const ModelPosition& from) {
-    // Held in locals: a store of a piece's kind could, to the compiler, change any member.
+    Leave();
+    from_ = from.pieces;
+    SetUp();
+}
+
+void SwipeResolver::Take(ModelPosition& from) {
+    Leave();
+    from_.swap(from.pieces);
+    SetUp();
+}
+
+/// Takes every piece of the last position off the grid and makes its movers as new.
+void SwipeResolver::Leave() {
     std::int32_t* occupant = occupant_.data();
     for (const Mover& mover : movers_)
         if (mover.onBoard) occupant[mover.piece.cell] = kFree;
@@ -123,7 +135,12 @@ void SwipeResolver::From(const ModelPosition& from) {
         movers_[i] = Mover{};
     for (const std::uint32_t i : playerIds_)
         movers_[i] = Mover{};
-    from_ = from.pieces;
+}
+
+/// Places the pieces of the position just set.
+void SwipeResolver::SetUp() {
+    // Held in locals: a store of a piece's kind could, to the compiler, change any member.
+    std::int32_t* occupant = occupant_.data();
     movers_.resize(from_.size());
     // Each piece changes at most once in a swipe.
     if (changes_.size() < from_.size()) changes_.resize(from_.size());

@@ -17,6 +17,8 @@ class SwipeResolver {
 
     /// Sets the resting position the next swipes start from.
     void From(const ModelPosition& from);
+    /// The same, taking the pieces of `from`; it is left with pieces to be set anew.
+    void Take(ModelPosition& from);
     /// Plays one swipe from the position `From` set and tells what it came to, but not where
     /// the pieces rest: `Changes` tells that. Valid until the next call.
     const SwipeOutcome& Play(Direction direction);
@@ -54,6 +56,8 @@ class SwipeResolver {
         std::size_t piece = 0;
     };
 
+    void Leave();
+    void SetUp();
     void Begin();
     void Reset();
     enum class StepStart { Stop, Slid, Step };
