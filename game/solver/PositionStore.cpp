@@ -50,7 +50,7 @@ int BitsFor(std::uint64_t most) {
     return most == 0 ? 0 : 64 - std::countl_zero(most);
 }
 
-/// Writes values of up to 57 bits one after the other, a whole word at a time; the last word
+/// Writes values of up to 64 bits one after the other, a whole word at a time; the last word
 /// may run up to eight bytes past the end.
 class BitWriter {
   public:
@@ -77,6 +77,22 @@ class BitWriter {
     std::uint64_t word_ = 0;
     int filled_ = 0;
 };
+
+/// Puts the `bits` of each value that `of` takes from `value` to `end`, `kPer` at a time in
+/// one write (`kPer * bits` at most 64): the same bits, in fewer writes.
+template <int kPer, class Of>
+void PutAll(BitWriter& out, const std::uint64_t* value, const std::uint64_t* end, int bits, Of of) {
+    const auto count = static_cast<std::size_t>(end - value);
+    std::size_t at = 0;
+    for (; at + kPer <= count; at += kPer) {
+        std::uint64_t group = 0;
+        for (int k = kPer - 1; k >= 0; --k)
+            group = group << bits | of(value[at + static_cast<std::size_t>(k)]);
+        out.Put(group, bits * kPer);
+    }
+    for (; at < count; ++at)
+        out.Put(of(value[at]), bits);
+}
 
 std::uint64_t Word(const std::uint8_t* at) {
     std::uint64_t word;
@@ -190,8 +206,11 @@ void PositionStore::PackKey(std::size_t area) {
     const std::uint64_t* end = value + sorted.size();
     BitWriter key(record);
     key.Put(sorted.size(), countBits_);
-    for (; value != end; ++value)
-        key.Put(*value >> kIdShift, rankBits);
+    auto rank = [](std::uint64_t sortValue) { return sortValue >> kIdShift; };
+    if (rankBits <= 32)
+        PutAll<2>(key, value, end, rankBits, rank);
+    else
+        PutAll<1>(key, value, end, rankBits, rank);
     // A whole word: what it writes past the key is the ids' place, written when the position
     // is added. A position with fewer pieces leaves the rest of the key zero.
     for (std::uint8_t* at = key.Flush(); at < record + keyBytes_; at += 8)
@@ -206,8 +225,8 @@ void PositionStore::PackIds(std::size_t area) {
     const std::uint64_t* value = sorted.data();
     const std::uint64_t* end = value + sorted.size();
     BitWriter ids(Staged(area) + keyBytes_);
-    for (; value != end; ++value)
-        ids.Put(*value & kIdMask, idBits);
+    // Ids have at most 16 bits: four fit in one write.
+    PutAll<4>(ids, value, end, idBits, [](std::uint64_t sortValue) { return sortValue & kIdMask; });
     ids.Flush();
 }
 
@@ -246,21 +265,41 @@ void PositionStore::Unpack(std::size_t index, ModelPosition& out) {
         at += static_cast<std::size_t>(bits);
         return value;
     };
+    // Every entry is -1 between unpacks: the loop that reads an id's place clears it.
     std::int32_t* lastAt = lastAt_.data();
     const std::size_t ids = lastAt_.size();
-    for (const std::uint64_t value : last_)
-        lastAt[value & kIdMask] = -1;
     std::size_t rankAt = 0, idAt = keyBytes_ * 8;
     const auto count = static_cast<std::size_t>(take(rankAt, countBits_));
     last_.resize(count);
     std::uint64_t* last = last_.data();
     const int rankBits = rankBits_, idBits = idBits_;
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::uint64_t rank = take(rankAt, rankBits);
-        const std::uint64_t id = take(idAt, idBits);
-        last[k] = rank << kIdShift | id;
-        lastAt[id] = static_cast<std::int32_t>(k);
+    // Two ranks, or four ids, in one read when they fit in the 57 bits it surely holds.
+    std::size_t k = 0;
+    if (rankBits * 2 <= 57) {
+        const std::uint64_t rankMask = (std::uint64_t{1} << rankBits) - 1;
+        for (; k + 2 <= count; k += 2) {
+            const std::uint64_t two = take(rankAt, rankBits * 2);
+            last[k] = (two & rankMask) << kIdShift;
+            last[k + 1] = (two >> rankBits) << kIdShift;
+        }
     }
+    for (; k < count; ++k)
+        last[k] = take(rankAt, rankBits) << kIdShift;
+    auto placeId = [last, lastAt](std::size_t at, std::uint64_t id) {
+        last[at] |= id;
+        lastAt[id] = static_cast<std::int32_t>(at);
+    };
+    k = 0;
+    if (idBits * 4 <= 57) {
+        const std::uint64_t idMask = (std::uint64_t{1} << idBits) - 1;
+        for (; k + 4 <= count; k += 4) {
+            const std::uint64_t four = take(idAt, idBits * 4);
+            for (int j = 0; j < 4; ++j)
+                placeId(k + static_cast<std::size_t>(j), four >> (j * idBits) & idMask);
+        }
+    }
+    for (; k < count; ++k)
+        placeId(k, take(idAt, idBits));
     // Ids are few and distinct: taken in turn they give the update order without a sort.
     const int kindShift = kindShift_, cellShift = cellShift_;
     const std::uint64_t cellMask = (std::uint64_t{1} << (kindShift - cellShift)) - 1;
@@ -271,6 +310,7 @@ void PositionStore::Unpack(std::size_t index, ModelPosition& out) {
     for (std::size_t id = 0, place = 0; id < ids && place < count; ++id) {
         const std::int32_t at = lastAt[id];
         if (at < 0) continue;
+        lastAt[id] = -1;
         const std::uint64_t rank = last[static_cast<std::size_t>(at)] >> kIdShift;
         const std::uint64_t kind = rank >> kindShift;
         piece[place].kind = static_cast<PieceKind>(kind / 2);
@@ -296,11 +336,12 @@ std::uint64_t PositionStore::Hash(const std::uint8_t* record) const {
         hash = (hash ^ word) * 0xff51afd7ed558ccdull;
         hash ^= hash >> 32;
     };
+    const std::size_t keyBytes = keyBytes_;
     std::size_t at = 0;
-    for (; at + 8 <= keyBytes_; at += 8)
+    for (; at + 8 <= keyBytes; at += 8)
         mix(Word(record + at));
     // Whatever follows the key (ids, or slack) is masked off.
-    if (at < keyBytes_) mix(Word(record + at) & tailMask_);
+    if (at < keyBytes) mix(Word(record + at) & tailMask_);
     hash ^= hash >> 29;
     hash *= 0xc4ceb9fe1a85ec53ull;
     return hash ^ hash >> 32;
@@ -311,10 +352,11 @@ std::uint32_t PositionStore::Check(std::uint64_t hash) const {
 }
 
 bool PositionStore::SameKey(const std::uint8_t* a, const std::uint8_t* b) const {
+    const std::size_t keyBytes = keyBytes_;
     std::size_t at = 0;
-    for (; at + 8 <= keyBytes_; at += 8)
+    for (; at + 8 <= keyBytes; at += 8)
         if (Word(a + at) != Word(b + at)) return false;
-    return at == keyBytes_ || ((Word(a + at) ^ Word(b + at)) & tailMask_) == 0;
+    return at == keyBytes || ((Word(a + at) ^ Word(b + at)) & tailMask_) == 0;
 }
 
 void PositionStore::Grow() {

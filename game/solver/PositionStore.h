@@ -84,8 +84,10 @@ class PositionStore {
     std::vector<std::uint32_t> slots_;  ///< index plus one and `Check`, 0 when free
     /// The positions being added: rank and id of each piece, in rank order.
     std::array<std::vector<std::uint64_t>, kStagingAreas> sorted_;
-    std::vector<std::uint64_t> last_;   ///< the position last unpacked, as in its record
-    std::vector<std::int32_t> lastAt_;  ///< for each id, its place in `last_`, -1 for none
+    std::vector<std::uint64_t> last_;  ///< the position last unpacked, as in its record
+    /// While the position is unpacked, each id's place in `last_`; -1 for none, and for every
+    /// id between unpacks.
+    std::vector<std::int32_t> lastAt_;
     /// For each piece of the position last unpacked, in update order, its place in `last_`.
     std::vector<std::uint32_t> sortedAt_;
     /// The pieces a staged swipe moved: their places in `last_`, and their new values.

@@ -104,7 +104,7 @@ Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
         nodes.Unpack(next, current);
         // The four swipes are played first, each new resting position packed and its slot
         // fetched, then taken in turn as if one at a time.
-        resolver.From(current);
+        resolver.Take(current);  // refilled by the next unpack
         std::array<Played, kSwipes.size()> played;
         for (size_t k = 0; k < kSwipes.size(); ++k) {
             const SwipeOutcome& outcome = resolver.Play(kSwipes[k]);

@@ -38,7 +38,7 @@ const SwipeOutcome& SwipeResolver::Run(Direction direction) {
         return out_;
     pieces = from_;
     bool anyGone = false;
-    for (const PieceChange& change : changes_) {
+    for (const PieceChange& change : Changes()) {
         pieces[change.at] = change.piece;
         anyGone = anyGone || change.gone;
     }
@@ -113,26 +113,48 @@ const SwipeOutcome& SwipeResolver::Run(Direction direction) {
 }
 
 void SwipeResolver::From(const ModelPosition& from) {
+    Leave();
+    from_ = from.pieces;
+    SetUp();
+}
+
+void SwipeResolver::Take(ModelPosition& from) {
+    Leave();
+    from_.swap(from.pieces);
+    SetUp();
+}
+
+/// Takes every piece of the last position off the grid and makes its movers as new.
+void SwipeResolver::Leave() {
+    std::int32_t* occupant = occupant_.data();
     for (const Mover& mover : movers_)
-        if (mover.onBoard) occupant_[static_cast<size_t>(mover.piece.cell)] = kFree;
+        if (mover.onBoard) occupant[mover.piece.cell] = kFree;
     // Only the swiped blocks and the pieces the last swipe set going differ from a piece at
     // rest; every other mover is as new but for its piece.
     for (const std::uint32_t i : involved_)
         movers_[i] = Mover{};
     for (const std::uint32_t i : playerIds_)
         movers_[i] = Mover{};
-    from_ = from.pieces;
-    movers_.resize(from_.size());
-    playerIds_.clear();
+}
+
+/// Places the pieces of the position just set.
+void SwipeResolver::SetUp() {
     // Held in locals: a store of a piece's kind could, to the compiler, change any member.
+    std::int32_t* occupant = occupant_.data();
+    movers_.resize(from_.size());
+    // Each piece changes at most once in a swipe.
+    if (changes_.size() < from_.size()) changes_.resize(from_.size());
+    playerIds_.clear();
     Mover* movers = movers_.data();
     const ModelPiece* pieces = from_.data();
+    const size_t count = from_.size();
     int players = 0, blocks = 0;
-    for (size_t i = 0; i < from_.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const ModelPiece& piece = pieces[i];
         movers[i].onBoard = true;
         movers[i].piece = piece;
-        Place(i, piece.cell);
+        std::int32_t& here = occupant[piece.cell];
+        here = here == kFree ? static_cast<std::int32_t>(i) : kMany;
         blocks += piece.kind == PieceKind::Block;
         if (piece.kind == PieceKind::Player) {
             ++players;
@@ -693,7 +715,7 @@ const SwipeOutcome& SwipeResolver::Finish() {
     out_.met = met_;
     out_.why = "";
     out_.position.pieces.clear();
-    changes_.clear();
+    changeCount_ = 0;
     if (over_ && result_ != SwipeResult::Rest) {
         out_.result = result_;
         out_.why = why_;
@@ -708,7 +730,7 @@ const SwipeOutcome& SwipeResolver::Finish() {
     // has not moved, and whose push's snap has ended, forgets its sand.
     auto note = [this](std::uint32_t i) {
         const Mover& mover = movers_[i];
-        PieceChange& change = changes_.emplace_back();
+        PieceChange& change = changes_[changeCount_++];
         change.at = i;
         change.gone = !mover.onBoard;
         change.piece = mover.piece;

@@ -17,12 +17,14 @@ class SwipeResolver {
 
     /// Sets the resting position the next swipes start from.
     void From(const ModelPosition& from);
+    /// The same, taking the pieces of `from`; it is left with pieces to be set anew.
+    void Take(ModelPosition& from);
     /// Plays one swipe from the position `From` set and tells what it came to, but not where
     /// the pieces rest: `Changes` tells that. Valid until the next call.
     const SwipeOutcome& Play(Direction direction);
     /// After a swipe that rests or wins, the pieces it can have changed, each once; every
     /// other piece is as in the position `From` set.
-    std::span<const PieceChange> Changes() const { return changes_; }
+    std::span<const PieceChange> Changes() const { return {changes_.data(), changeCount_}; }
     /// Plays one swipe from the position `From` set, the outcome's position built whole.
     const SwipeOutcome& Run(Direction direction);
     /// Both at once.
@@ -54,6 +56,8 @@ class SwipeResolver {
         std::size_t piece = 0;
     };
 
+    void Leave();
+    void SetUp();
     void Begin();
     void Reset();
     enum class StepStart { Stop, Slid, Step };
@@ -100,8 +104,9 @@ class SwipeResolver {
     std::vector<std::int32_t> occupant_;
     std::vector<char> open_, probed_, changed_;
     std::vector<int> startAttempts_;    // the Moved event that set each swiped block sliding
-    std::vector<PieceChange> changes_;  // `Changes`
-    bool fresh_ = false;                // no swipe played since `From`
+    std::vector<PieceChange> changes_;  // `Changes`: the first `changeCount_`, room for every piece
+    std::size_t changeCount_ = 0;
+    bool fresh_ = false;  // no swipe played since `From`
     SwipeOutcome out_;
     int blocksLeft_ = 0;
     int players_ = 0;
