@@ -169,6 +169,18 @@ void Node::SetActive(bool active) {
         Engine::Current().Deactivate(this);
 }
 
+void Node::TakeStateOf(const Node& original) {
+    tag = original.tag;
+    layer_ = original.layer_;
+    localPosition_ = original.localPosition_;
+    localScale_ = original.localScale_;
+    localEuler_ = original.localEuler_;
+    worldDirty_ = true;
+    if (activeSelf_ == original.activeSelf_) return;
+    activeSelf_ = original.activeSelf_;
+    RefreshActiveInHierarchy();
+}
+
 void Node::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
     MarkTransformDirty();

@@ -59,6 +59,11 @@ class Node final : public Object {
     Node* CreateChild(std::string childName);
     /// Takes ownership of `child` as the last child.
     Node* AddChild(std::unique_ptr<Node> child);
+    /// Gives a node just made, with no children, components or listeners yet and outside the
+    /// running scenes, the tag, layer, active flag and transform of `original`: what its
+    /// setters would do, without their walks over what it does not have (a copy of a known
+    /// tree).
+    void TakeStateOf(const Node& original);
     /// Makes room for this many children and components at once (a copy of a known tree).
     void Reserve(size_t childCount, size_t componentCount) {
         children_.reserve(childCount);
