@@ -79,6 +79,7 @@ class Component : public Object {
     bool asleep_ = false;
     bool unlisted_ = false;  // asleep and taken out of the engine's per-frame lists
     unsigned phases_ = 0;    // which per-frame hooks it overrides
+    bool hasStart_ = true;   // it overrides Start
     // Its place in the per-frame lists (they are kept in this order); 0 until it is listed.
     std::uint64_t updateOrder_ = 0;
 };

@@ -133,6 +133,8 @@ class Engine {
     };
 
     void Awaken(Node* root);
+    // Marks a subtree live and lists its components, parent first.
+    void MarkLive(Node& node);
     void Activate(Node* node);
     void Deactivate(Node* node);
     void AttachLive(Component* component);

@@ -5,13 +5,16 @@
 namespace sg {
 
 void Engine::Awaken(Node* root) {
-    root->Walk([this](Node& n) {
-        n.live_ = true;
-        for (auto& c : n.components_)
-            List(c.get());
-        return true;
-    });
+    MarkLive(*root);
     if (root->activeInHierarchy()) Activate(root);
+}
+
+void Engine::MarkLive(Node& node) {
+    node.live_ = true;
+    for (auto& c : node.components_)
+        List(c.get());
+    for (size_t i = 0; i < node.children_.size(); ++i)
+        MarkLive(*node.children_[i]);
 }
 
 void Engine::AttachLive(Component* component) {
@@ -33,7 +36,13 @@ void Engine::EnableComponent(Component* component) {
     if (!component->node_->activeInHierarchy()) return;
     component->enableCalled_ = true;
     component->OnEnable();
-    if (!component->started_) pendingStart_.emplace_back(component);
+    if (component->started_) return;
+    // One with no Start and no per-frame hooks has nothing to wait for: no one reads whether
+    // it started, so it is not queued (a board's walls, pictures and labels are most).
+    if (component->hasStart_ || component->phases_)
+        pendingStart_.emplace_back(component);
+    else
+        component->started_ = true;
 }
 
 void Engine::DisableComponent(Component* component) {
@@ -126,15 +135,23 @@ void Engine::DestroyComponentNow(Component* component) {
     if (component->awoken_) component->OnDestroy();
 }
 
+namespace {
+
+// A subtree's nodes, parent first (the hooks run on them in the reverse order).
+void ListSubtree(Node& node, std::vector<Node*>& order) {
+    order.push_back(&node);
+    for (const auto& child : node.children())
+        ListSubtree(*child, order);
+}
+
+}  // namespace
+
 void Engine::DestroyNow(Node* node) {
     listsNeedSweep_ = true;
     if (node->live_ && node->activeInHierarchy()) Deactivate(node);
     // Children first, so a parent's destroy hook still sees nothing half gone above it.
     std::vector<Node*> order;
-    node->Walk([&](Node& n) {
-        order.push_back(&n);
-        return true;
-    });
+    ListSubtree(*node, order);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Node* n = *it;
         n->destroyPending_ = true;

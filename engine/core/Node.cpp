@@ -169,6 +169,18 @@ void Node::SetActive(bool active) {
         Engine::Current().Deactivate(this);
 }
 
+void Node::TakeStateOf(const Node& original) {
+    tag = original.tag;
+    layer_ = original.layer_;
+    localPosition_ = original.localPosition_;
+    localScale_ = original.localScale_;
+    localEuler_ = original.localEuler_;
+    worldDirty_ = true;
+    if (activeSelf_ == original.activeSelf_) return;
+    activeSelf_ = original.activeSelf_;
+    RefreshActiveInHierarchy();
+}
+
 void Node::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
     MarkTransformDirty();
@@ -187,12 +199,15 @@ void Node::SetLocalEulerAngles(Vec3 degrees) {
 void Node::UpdateWorld() const {
     if (!worldDirty_) return;
     // Rotation about the view axis, and half turns about x or y as mirrors.
+    // Most nodes are not turned: a zero angle has a cosine of exactly 1 and a sine of itself
+    // (its sign included), so it needs no trigonometry.
     const float rad = localEuler_.z * std::numbers::pi_v<float> / 180.f;
-    const float cz = std::cos(rad), sz = std::sin(rad);
-    const float mirrorX =
-        std::cos(localEuler_.y * std::numbers::pi_v<float> / 180.f) < 0 ? -1.f : 1.f;
-    const float mirrorY =
-        std::cos(localEuler_.x * std::numbers::pi_v<float> / 180.f) < 0 ? -1.f : 1.f;
+    const float cz = rad == 0 ? 1.f : std::cos(rad), sz = rad == 0 ? rad : std::sin(rad);
+    const auto mirror = [](float degrees) {
+        return degrees != 0 && std::cos(degrees * std::numbers::pi_v<float> / 180.f) < 0 ? -1.f
+                                                                                         : 1.f;
+    };
+    const float mirrorX = mirror(localEuler_.y), mirrorY = mirror(localEuler_.x);
     const float sx = localScale_.x * mirrorX, sy = localScale_.y * mirrorY;
     // Local map: rotate(scale(p)) + position.
     float la = cz * sx, lb = -sz * sy, lc = sz * sx, ld = cz * sy;
@@ -277,12 +292,13 @@ void Node::SetSceneRecursive(Scene* scene) {
         c->SetSceneRecursive(scene);
 }
 
-void Node::Attach(std::unique_ptr<Component> component, std::string_view className,
-                  unsigned phases) {
+void Node::Attach(std::unique_ptr<Component> component, std::string_view className, unsigned phases,
+                  bool hasStart) {
     Component* raw = component.get();
     raw->node_ = this;
     raw->className_ = className;
     raw->phases_ = phases;
+    raw->hasStart_ = hasStart;
     components_.push_back(std::move(component));
     if (live_) Engine::Current().AttachLive(raw);
 }

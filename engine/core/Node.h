@@ -21,6 +21,13 @@ class Scene;
 
 enum Phase : unsigned { kPhaseFixedUpdate = 1, kPhaseUpdate = 2, kPhaseLateUpdate = 4 };
 
+/// Whether T has a Start of its own: one with neither Start nor per-frame hooks need not wait
+/// for its start at all.
+template <class T>
+constexpr bool HasStart() {
+    return !std::is_same_v<decltype(&T::Start), decltype(&Component::Start)>;
+}
+
 template <class T>
 constexpr unsigned PhasesOf() {
     unsigned phases = 0;
@@ -52,6 +59,11 @@ class Node final : public Object {
     Node* CreateChild(std::string childName);
     /// Takes ownership of `child` as the last child.
     Node* AddChild(std::unique_ptr<Node> child);
+    /// Gives a node just made, with no children, components or listeners yet and outside the
+    /// running scenes, the tag, layer, active flag and transform of `original`: what its
+    /// setters would do, without their walks over what it does not have (a copy of a known
+    /// tree).
+    void TakeStateOf(const Node& original);
     /// Makes room for this many children and components at once (a copy of a known tree).
     void Reserve(size_t childCount, size_t componentCount) {
         children_.reserve(childCount);
@@ -109,7 +121,7 @@ class Node final : public Object {
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned), TypeName<T>(), PhasesOf<T>());
+        Attach(std::move(owned), TypeName<T>(), PhasesOf<T>(), HasStart<T>());
         return raw;
     }
     template <class T>
@@ -126,11 +138,15 @@ class Node final : public Object {
         return out;
     }
     /// `component` as a T, or nullptr. A final class is told by its exact type, many times
-    /// cheaper than a cast through the class tree (the interface asks each frame).
+    /// cheaper than a cast through the class tree (the interface asks each frame). Its class
+    /// name, given when it was added, tells most other classes apart sooner still: two types
+    /// are otherwise compared by their names, letter by letter.
     template <class T>
     static T* As(Component* component) {
         if constexpr (std::is_final_v<T>)
-            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+            return component->ClassName() == TypeName<T>() && typeid(*component) == typeid(T)
+                       ? static_cast<T*>(component)
+                       : nullptr;
         else
             return dynamic_cast<T*>(component);
     }
@@ -180,7 +196,8 @@ class Node final : public Object {
     friend void Destroy(Component*);
 
     explicit Node(std::string name);
-    void Attach(std::unique_ptr<Component> component, std::string_view className, unsigned phases);
+    void Attach(std::unique_ptr<Component> component, std::string_view className, unsigned phases,
+                bool hasStart);
     std::unique_ptr<Node> DetachFromParent();
     void MarkTransformDirty();
     void UpdateWorld() const;

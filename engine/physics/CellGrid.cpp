@@ -30,8 +30,12 @@ std::uint64_t CellGrid::Key(int x, int y) {
 
 void CellGrid::Insert(BoxCollider* collider, CellRange cells) {
     for (int x = cells.x0; x <= cells.x1; ++x)
-        for (int y = cells.y0; y <= cells.y1; ++y)
-            cells_[Key(x, y)].push_back(collider);
+        for (int y = cells.y0; y <= cells.y1; ++y) {
+            Cell& cell = cells_[Key(x, y)];
+            // A wall's cells hold up to four boxes: room for them at once.
+            if (cell.empty()) cell.reserve(4);
+            cell.push_back(collider);
+        }
     if (cells.x1 < cells.x0 || cells.y1 < cells.y0) return;
     if (used_.x1 < used_.x0) {
         used_ = cells;

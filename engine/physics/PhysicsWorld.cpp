@@ -57,6 +57,28 @@ bool IsFinite(const Rect& r) {
 
 // ---- Membership -----------------------------------------------------------------------
 
+void PhysicsWorld::BySerial::emplace(std::uint64_t serial, BoxCollider* collider) {
+    if (!entries_.empty() && entries_.back().first >= serial) sorted_ = false;
+    entries_.emplace_back(serial, collider);
+}
+
+void PhysicsWorld::BySerial::Sort() {
+    if (sorted_) return;
+    sorted_ = true;
+    const auto bySerial = [](const Entry& a, const Entry& b) { return a.first < b.first; };
+    std::stable_sort(entries_.begin(), entries_.end(), bySerial);
+    // A serial taken in twice is listed once, as its first time.
+    const auto sameSerial = [](const Entry& a, const Entry& b) { return a.first == b.first; };
+    entries_.erase(std::unique(entries_.begin(), entries_.end(), sameSerial), entries_.end());
+}
+
+void PhysicsWorld::BySerial::erase(std::uint64_t serial) {
+    Sort();
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), serial,
+                               [](const Entry& e, std::uint64_t s) { return e.first < s; });
+    if (it != entries_.end() && it->first == serial) entries_.erase(it);
+}
+
 void PhysicsWorld::Add(BoxCollider* collider) {
     colliders_.emplace(collider->serial_, collider);
     collider->memberIndex_ = members_.size();
@@ -160,8 +182,8 @@ void PhysicsWorld::BeforeSceneUnload(Scene& scene) {
     }
     const auto leaves = [](const BoxCollider* c) { return c->world_ == nullptr; };
     grid_.RemoveIf(leaves);
-    std::erase_if(colliders_, [&](const auto& entry) { return leaves(entry.second); });
-    std::erase_if(triggers_, [&](const auto& entry) { return leaves(entry.second); });
+    erase_if(colliders_, [&](const auto& entry) { return leaves(entry.second); });
+    erase_if(triggers_, [&](const auto& entry) { return leaves(entry.second); });
     std::erase_if(members_, [&](BoxCollider* c) {
         if (!leaves(c)) return false;
         c->node()->RemoveTransformListener(c->transformListener_);

@@ -90,10 +90,31 @@ class PhysicsWorld final : public EngineSystem {
     static void SortHits(std::vector<RaycastHit>& hits);
     static void Notify(BoxCollider* side, BoxCollider* other, Event event);
 
+    /// Colliders by serial (creation order). They join and leave by the hundred with each
+    /// level: they are taken in at the end of a list that is sorted when it is next read, and
+    /// a whole board leaves in one pass.
+    class BySerial {
+      public:
+        using Entry = std::pair<std::uint64_t, BoxCollider*>;
+        void emplace(std::uint64_t serial, BoxCollider* collider);
+        void erase(std::uint64_t serial);
+        template <class Leaves>
+        friend void erase_if(BySerial& list, Leaves leaves) {
+            std::erase_if(list.entries_, leaves);
+        }
+        auto begin() {
+            Sort();
+            return entries_.begin();
+        }
+        auto end() { return entries_.end(); }
+
+      private:
+        void Sort();
+        std::vector<Entry> entries_;
+        bool sorted_ = true;
+    };
+
     CellGrid grid_;
-    // Colliders join and leave by the hundred with each level: their entries are pooled.
-    using BySerial = std::map<std::uint64_t, BoxCollider*, std::less<std::uint64_t>,
-                              ObjectPool::Allocator<std::pair<const std::uint64_t, BoxCollider*>>>;
     BySerial colliders_;                 // by serial: creation order
     std::vector<BoxCollider*> members_;  // the same, in no order: quick to scan
     BySerial triggers_;                  // the triggers among them

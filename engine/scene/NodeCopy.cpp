@@ -72,12 +72,7 @@ std::vector<std::unique_ptr<Node>> TreeCopyPlan::Copy() const {
                 static_cast<Node*>(copies[nodes_[i].parent])->AddChild(Node::Create(original.name));
         }
         copies[i] = node;
-        node->tag = original.tag;
-        node->SetLayer(original.layer());
-        node->SetActive(original.activeSelf());
-        node->SetLocalPosition(original.localPosition());
-        node->SetLocalScale(original.localScale());
-        node->SetLocalEulerAngles(original.localEulerAngles());
+        node->TakeStateOf(original);
         node->Reserve(original.children().size(), original.components().size());
         for (; next < components_.size() && components_[next].node == i; ++next) {
             Component* copy = components_[next].copier->add(*node);

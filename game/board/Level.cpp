@@ -13,18 +13,21 @@ void Level::Awake() {
     // One walk over the whole tree sorts out every block and swiped block, active or not; the
     // active blocks among them are the ones that must leave.
     lsBlock->clear();
-    node()->Walk([&](sg::Node& n) {
-        for (const auto& component : n.components()) {
-            if (component->IsDestroyPending()) continue;
-            if (auto* block = sg::Node::As<Block>(component.get())) {
-                placedBlocks_.emplace_back(block);
-                if (n.activeInHierarchy()) lsBlock->push_back(block);
-            } else if (auto* mover = sg::Node::As<GridMovement>(component.get())) {
-                placedMovers_.emplace_back(mover);
-            }
+    SortOut(*node());
+}
+
+void Level::SortOut(sg::Node& n) {
+    for (const auto& component : n.components()) {
+        if (component->IsDestroyPending()) continue;
+        if (auto* block = sg::Node::As<Block>(component.get())) {
+            placedBlocks_.emplace_back(block);
+            if (n.activeInHierarchy()) lsBlock->push_back(block);
+        } else if (auto* mover = sg::Node::As<GridMovement>(component.get())) {
+            placedMovers_.emplace_back(mover);
         }
-        return true;
-    });
+    }
+    for (std::size_t i = 0; i < n.children().size(); ++i)
+        SortOut(*n.children()[i]);
 }
 
 namespace {

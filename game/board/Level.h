@@ -45,6 +45,8 @@ class Level : public sg::Component {
     float OffCentre(sg::Vec3 world) const;
 
   private:
+    void SortOut(sg::Node& n);
+
     // Every block and swiped block placed in the level, active or not, so a probe need not
     // walk the level's whole tree.
     std::vector<sg::Ref<Block>> placedBlocks_;

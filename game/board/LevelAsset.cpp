@@ -93,15 +93,23 @@ class Builder {
         return collider;
     }
 
-    static sg::SkeletonAnimation* Skeleton(sg::Node* node, const char* data,
-                                           const std::string& skin) {
+    sg::SkeletonAnimation* Skeleton(sg::Node* node, const char* data, const std::string& skin) {
         auto* skeleton = node->AddComponent<sg::SkeletonAnimation>();
-        skeleton->skeletonData =
-            sg::Assets::Load<sg::SkeletonData>(std::string("Skeletons/") + data);
+        skeleton->skeletonData = SkeletonData(data);
         if (!skeleton->skeletonData)
             sg::Log::Error(std::string("skeleton data missing: Skeletons/") + data);
         skeleton->initialSkinName = skin;
         return skeleton;
+    }
+
+    /// A board has many pieces of a few kinds: each kind's skeleton is looked up once per
+    /// build (one that is missing is looked for again, as on its first time).
+    std::shared_ptr<sg::SkeletonData> SkeletonData(const char* data) {
+        for (const auto& [known, found] : skeletons_)
+            if (known == std::string_view(data)) return found;
+        auto found = sg::Assets::Load<sg::SkeletonData>(std::string("Skeletons/") + data);
+        if (found) skeletons_.emplace_back(data, found);
+        return found;
     }
 
     const PieceOverride* Override(int col, int row) const {
@@ -272,6 +280,7 @@ class Builder {
     sg::Node *walls_ = nullptr, *floor_ = nullptr, *devices_ = nullptr, *blocks_ = nullptr,
              *players_ = nullptr, *effects_ = nullptr;
     std::map<LevelCell, LockDoor*> lockDoors_;
+    std::vector<std::pair<std::string_view, std::shared_ptr<sg::SkeletonData>>> skeletons_;
 };
 
 }  // namespace
