@@ -340,11 +340,11 @@ void AdsManager::OnInterstitialAdClosed() {
 
 // Rewarded -------------------------------------------------------------------------------------
 
-void AdsManager::ShowRewardVideo(const std::string& rewardedPlacement, Action successCallback,
+bool AdsManager::ShowRewardVideo(const std::string& rewardedPlacement, Action successCallback,
                                  Action failedCallback) {
     if (IsCheatAds) {
         if (successCallback) successCallback();
-        return;
+        return true;
     }
     m_RewardedPlacement = rewardedPlacement;
     m_RewardedVideoEarnSuccessCallback = successCallback;
@@ -359,15 +359,15 @@ void AdsManager::ShowRewardVideo(const std::string& rewardedPlacement, Action su
                 if (self) self->m_RewardInterruptCountTime = 0;
             },
             false, true);
-        return;
+        return true;
     }
-    if (IsRewardVideoLoaded()) {
-        MarkShowingAds(true);
-        rewardedShowPending_ = true;
-        GetSelectedMediation(AdsType::REWARDED)
-            ->ShowRewardVideoAd(Bound(&AdsManager::OnRewardVideoEarnSuccess),
-                                Bound(&AdsManager::OnRewardVideoShowFail));
-    }
+    if (!IsRewardVideoLoaded()) return false;
+    MarkShowingAds(true);
+    rewardedShowPending_ = true;
+    GetSelectedMediation(AdsType::REWARDED)
+        ->ShowRewardVideoAd(Bound(&AdsManager::OnRewardVideoEarnSuccess),
+                            Bound(&AdsManager::OnRewardVideoShowFail));
+    return true;
 }
 
 void AdsManager::RequestRewardVideo() {
@@ -379,6 +379,14 @@ void AdsManager::RequestRewardVideo() {
 bool AdsManager::IsRewardVideoLoaded() {
     AdsMediationController* adapter = GetSelectedMediation(AdsType::REWARDED);
     return adapter && adapter->IsRewardVideoLoaded();
+}
+
+bool AdsManager::IsFullScreenAdOnScreen() {
+    for (AdsType type : {AdsType::INTERSTITIAL, AdsType::REWARDED, AdsType::APP_OPEN}) {
+        AdsMediationController* adapter = GetSelectedMediation(type);
+        if (adapter && adapter->IsFullScreenAdOnScreen()) return true;
+    }
+    return false;
 }
 
 void AdsManager::OnRewardVideoStart() {

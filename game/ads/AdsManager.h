@@ -135,7 +135,9 @@ class AdsManager : public sg::Component {
     }
 
     // Rewarded.
-    void ShowRewardVideo(const std::string& rewardedPlacement, Action successCallback,
+    /// false when nothing could be shown (no rewarded advert, nor an interstitial in its
+    /// place, is loaded): neither action will run.
+    bool ShowRewardVideo(const std::string& rewardedPlacement, Action successCallback,
                          Action failedCallback);
     void RequestRewardVideo();
     bool IsRewardVideoLoaded();
@@ -218,6 +220,8 @@ class AdsManager : public sg::Component {
     void OnAppOpenAdDisplayedEvent();
     void OnAppOpenAdFailedToDisplayEvent();
 
+    /// A full-screen advert covers the game at this moment (not the 2 s after it closed).
+    bool IsFullScreenAdOnScreen();
     /// A full-screen advert is on screen, or closed less than 2 s ago.
     bool IsShowingAds() const { return m_IsShowingAds; }
     void SetIsShowingAds(bool isShowing);

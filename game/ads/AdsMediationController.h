@@ -80,6 +80,9 @@ class AdsMediationController : public sg::Component {
     virtual void RequestAppOpenAds() {}
     virtual bool IsAppOpenAdsLoaded() { return false; }
 
+    /// A full-screen advert of this network covers the game now (from its show to its close).
+    virtual bool IsFullScreenAdOnScreen() { return false; }
+
     /// The adapter's own switch; the format is not looked at.
     virtual bool IsActiveAdsType(AdsType /*adsType*/) { return m_IsActive; }
     virtual AdsMediationType GetAdsMediationType() = 0;

@@ -353,6 +353,10 @@ bool MaxMediationController::IsAppOpenAdsLoaded() {
     return Sdk().IsAdReady(sdk::AdFormat::AppOpen, m_MaxAdConfig.AppOpenAdUnitID());
 }
 
+bool MaxMediationController::IsFullScreenAdOnScreen() {
+    return Sdk().onScreen().has_value();
+}
+
 // Revenue --------------------------------------------------------------------------------------
 
 void MaxMediationController::OnAdRevenuePaidEvent(AdsType adsType, const std::string& /*adUnitId*/,

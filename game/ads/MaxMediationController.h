@@ -60,6 +60,7 @@ class MaxMediationController : public AdsMediationController {
     void ShowAppOpenAds() override;
     void RequestAppOpenAds() override;
     bool IsAppOpenAdsLoaded() override;
+    bool IsFullScreenAdOnScreen() override;
 
     AdsMediationType GetAdsMediationType() override { return AdsMediationType::MAX; }
 

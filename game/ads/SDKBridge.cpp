@@ -26,12 +26,13 @@ void ShowInterAfterLevel(const char* logLine, Reset reset) {
 
 }  // namespace
 
-void SDKBridge::ShowAdsReward(GamePlacement placement, std::function<void()> successCallback,
+bool SDKBridge::ShowAdsReward(GamePlacement placement, std::function<void()> successCallback,
                               std::function<void()> failCallback) {
     const std::string name(GamePlacementName(placement));
     sg::Log::Info("[SDKBridge] ShowAdsReward: " + name);
-    if (AdsManager* manager = AdsManager::Instance())
-        manager->ShowRewardVideo(name, std::move(successCallback), std::move(failCallback));
+    AdsManager* manager = AdsManager::Instance();
+    return manager &&
+           manager->ShowRewardVideo(name, std::move(successCallback), std::move(failCallback));
 }
 
 void SDKBridge::ShowInterVictory() {
@@ -40,6 +41,16 @@ void SDKBridge::ShowInterVictory() {
 
 void SDKBridge::ShowInterLose() {
     ShowInterAfterLevel("Show Inter Loss", [](CountDownInterManager& c) { c.ResetHandleLoss(); });
+}
+
+bool SDKBridge::IsFullScreenAdOnScreen() {
+    AdsManager* manager = AdsManager::Instance();
+    return manager && manager->IsFullScreenAdOnScreen();
+}
+
+bool SDKBridge::IsShowingAds() {
+    AdsManager* manager = AdsManager::Instance();
+    return manager && manager->IsShowingAds();
 }
 
 void SDKBridge::ShowBanner() {

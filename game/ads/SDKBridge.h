@@ -13,13 +13,19 @@ class SDKBridge {
   public:
     /// Asks for a rewarded advert at `placement`. `successCallback` runs when the reward is
     /// earned (or when an interstitial served in its place is displayed); `failCallback` only
-    /// when the network reports a failed show; with nothing loaded neither runs.
-    static void ShowAdsReward(GamePlacement placement, std::function<void()> successCallback,
+    /// when the network reports a failed show; with nothing loaded neither runs, and the answer
+    /// is false so that the caller can tell the player.
+    static bool ShowAdsReward(GamePlacement placement, std::function<void()> successCallback,
                               std::function<void()> failCallback);
     /// An interstitial after a won level, when the countdown has run out and one is loaded.
     static void ShowInterVictory();
     /// An interstitial after a lost level, under the same rule.
     static void ShowInterLose();
+    /// A full-screen advert covers the game: what runs against the player's clock waits.
+    static bool IsFullScreenAdOnScreen();
+    /// A full-screen advert is on screen or closed less than 2 s ago (its reward, if any, has
+    /// been given by then).
+    static bool IsShowingAds();
     static void ShowBanner();
     static void HideBanner();
     /// Always false, whatever the ads manager's test mode.

@@ -162,6 +162,10 @@ void GameManager::ActiveButton() {
 void GameManager::ActiveNotiAds() {
     if (OnActiveNotiAds.HasListeners()) OnActiveNotiAds.Invoke();
 }
+
+void GameManager::ActiveNotiNoAds() {
+    if (OnActiveNotiNoAds.HasListeners()) OnActiveNotiNoAds.Invoke();
+}
 void GameManager::TriggerActiveNoti() {
     if (OnActiveNoti.HasListeners()) OnActiveNoti.Invoke();
 }

@@ -35,6 +35,8 @@ class GameManager : public Singleton<GameManager> {
     sg::Event<bool> OnBooterHammer;
     sg::Event<> OnActiveButton;
     sg::Event<> OnActiveNotiAds;
+    /// A rewarded advert was asked for and none is ready: the HUD says so.
+    sg::Event<> OnActiveNotiNoAds;
     sg::Event<> OnActiveNoti;
     sg::Event<> OnActiveNotiHardLevel;
 
@@ -71,6 +73,7 @@ class GameManager : public Singleton<GameManager> {
     void BooterHammer(bool status);
     void ActiveButton();
     void ActiveNotiAds();
+    void ActiveNotiNoAds();
     void TriggerActiveNoti();
     void ActiveNotiHardLevel();
 

@@ -61,6 +61,9 @@ void TimeCountDownUI::Update() {
     // A level that starts again after this frame counts no more: a countdown already at zero
     // would run out a second time and offer more time on the way out.
     if (game->isGamePause || game->IsReloading()) return;
+    // A full-screen advert hides the board (a phone puts the game aside meanwhile): the level
+    // that starts behind a win or retry interstitial keeps its time for when it shows.
+    if (SDKBridge::IsFullScreenAdOnScreen()) return;
     const float dt = static_cast<float>(sg::Time::deltaTime());
     if (freezeTimeRemaining > 0) {
         freezeTimeRemaining = std::max(0.f, freezeTimeRemaining - dt);

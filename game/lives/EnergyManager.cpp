@@ -43,6 +43,21 @@ void EnergyManager::Update() {
     HandleInfiniteEnergyStatus();
 }
 
+void EnergyManager::OnApplicationPause(bool paused) {
+    UserData& d = *userData;
+    // A full store has nothing to catch up (and its regeneration time stays as it is).
+    if (paused || d.Energy >= d.maxEnergy) return;
+    const int before = d.Energy;
+    LoadLastTime();
+    if (d.Energy == before) return;
+    if (d.Energy >= d.maxEnergy && IsTimerRunning()) {
+        StopRoutine(timer_);
+        timer_ = {};
+    }
+    Save();
+    Raise(IsInfiniteEnergy());
+}
+
 void EnergyManager::LoadLastTime() {
     UserData& d = *userData;
     const std::int64_t now = GetCurrentUnixTime();
@@ -53,9 +68,15 @@ void EnergyManager::LoadLastTime() {
         return;
     }
     const std::int64_t elapsed = now - d.timeAdd;
+    if (elapsed < 0) {
+        // The device clock was set back past the last step: a fresh interval counts from now.
+        // Counting toward the stored time instead would push the next point up to another
+        // interval away at every level's start, until the clock caught up with it.
+        d.timeAdd = static_cast<std::int32_t>(now);
+        timeLeft = interval;
+        return;
+    }
     const int steps = TruncateToInt(static_cast<double>(elapsed) / interval);
-    // The remainder keeps the sign of `elapsed`: after the clock was set back, the next point
-    // takes longer than one interval.
     const std::int64_t remainder = elapsed % WholeSeconds(interval);
     if (steps < 1) {
         timeLeft = interval - static_cast<float>(remainder);
@@ -104,6 +125,9 @@ bool EnergyManager::TryUseEnergy() {
     if (IsInfiniteEnergy()) return true;
     UserData& d = *userData;
     if (d.Energy <= 0) return false;
+    // Regeneration counts from the moment the store stops being full: from an older time, the
+    // next start-up's catch-up (every level's scene load) would hand the point straight back.
+    if (d.Energy >= d.maxEnergy) d.timeAdd = static_cast<std::int32_t>(GetCurrentUnixTime());
     d.Energy -= 1;
     Save();
     if (d.Energy < d.maxEnergy && !IsTimerRunning()) {

@@ -35,6 +35,9 @@ class EnergyManager : public Singleton<EnergyManager> {
     /// while below the cap.
     void Awake() override;
     void Update() override;
+    /// Back from the background: the points earned while away are added at once, as at
+    /// start-up, rather than when the next level loads.
+    void OnApplicationPause(bool paused) override;
 
     /// Spends one point to start a level; true when the start may go ahead (always while
     /// infinite energy is on, and then nothing is spent).

@@ -41,7 +41,7 @@ void BuyGoldAds::BuyPackage() {
     const std::string name(GoldBundleName(bundle));
     const int amount = GoldBundleAmount(bundle);
     UserData* record = data;
-    SDKBridge::ShowAdsReward(
+    const bool asked = SDKBridge::ShowAdsReward(
         gamePlacement,
         [name, amount, record] {
             sg::Log::Info("Mua thành công (Fake - Editor): " + name);
@@ -49,6 +49,7 @@ void BuyGoldAds::BuyPackage() {
             record->coin += amount;
         },
         [name] { sg::Log::Warning("Mua thất bại: " + name); });
+    if (!asked) GameManager::Instance()->ActiveNotiNoAds();
 }
 
 }  // namespace slidegate

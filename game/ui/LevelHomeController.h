@@ -27,11 +27,16 @@ class LevelHomeController : public sg::Component {
     }
 
     void Start() override;
-    /// Creates the `countIns` badges, numbered from `mapLevel` + `countIns` down to
-    /// `mapLevel` + 1.
+    /// Creates the `countIns` badges, numbered down to the last level won (`mapLevel`), or to
+    /// level 1 before any win.
     void InsItem();
-    /// Marks the last badge done (its number hidden) and the one before it current.
+    /// Marks the levels already won done (their numbers hidden) and the level to play
+    /// (`mapLevel` + 1) current.
     void InitValueList();
+
+  private:
+    /// The number of the lowest badge.
+    static int BottomLevel();
 };
 
 }  // namespace slidegate

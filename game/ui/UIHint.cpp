@@ -59,12 +59,13 @@ void UIHint::Awake() {
     Wire(_btnAds, [this] {
         PlayClick();
         sg::Ref<UIHint> self(this);
-        SDKBridge::ShowAdsReward(
+        const bool asked = SDKBridge::ShowAdsReward(
             gamePlacement,
             [self] {
                 if (self) self->Ask();
             },
             nullptr);
+        if (!asked) GameManager::Instance()->ActiveNotiNoAds();
     });
     Wire(_btnReset, [this] { Restart(); });
 }

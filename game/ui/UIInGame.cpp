@@ -8,6 +8,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
 #include "game/ads/SDKBridge.h"
 #include "game/audio/AudioManager.h"
 #include "game/board/GameManager.h"
@@ -68,6 +69,9 @@ void UIInGame::Start() {
 
     GameManager* game = GameManager::Instance();
     onActiveNotiAds_ = game->OnActiveNotiAds.Add([this] { ActiveNotiAds(); });
+    onActiveNotiNoAds_ = game->OnActiveNotiNoAds.Add([this] { ActiveNotiNoAds(); });
+    if (sg::Text* text = notiAds ? notiAds->GetComponent<sg::Text>() : nullptr)
+        rewardNotice_ = text->text;
     onActiveNoti_ = game->OnActiveNoti.Add([this] { ActiveNoti(); });
     onActiveButton_ = game->OnActiveButton.Add([this] { ActiceButton(); });
     onHardLevel_ = game->OnActiveNotiHardLevel.Add([this] { AciveHardLevel(); });
@@ -98,6 +102,7 @@ void UIInGame::OnPanelDestroy() {
     if (GameManager::HasInstance()) {
         GameManager* game = GameManager::Instance();
         game->OnActiveNotiAds.Remove(onActiveNotiAds_);
+        game->OnActiveNotiNoAds.Remove(onActiveNotiNoAds_);
         game->OnActiveNoti.Remove(onActiveNoti_);
         game->OnActiveButton.Remove(onActiveButton_);
         game->OnActiveNotiHardLevel.Remove(onHardLevel_);
@@ -243,7 +248,21 @@ void UIInGame::ActiveNoti() {
     SetActive(notiOutOfHeart, true);
 }
 
+namespace {
+
+void SetNoticeText(sg::Node* notice, const std::string& text) {
+    if (sg::Text* label = notice ? notice->GetComponent<sg::Text>() : nullptr) label->text = text;
+}
+
+}  // namespace
+
 void UIInGame::ActiveNotiAds() {
+    SetNoticeText(notiAds.get(), rewardNotice_);
+    SetActive(notiAds, true);
+}
+
+void UIInGame::ActiveNotiNoAds() {
+    SetNoticeText(notiAds.get(), "No video ready");
     SetActive(notiAds, true);
 }
 

@@ -106,6 +106,9 @@ class UIInGame : public Panel<UIInGame>, public KeyCountView {
     void UIFreeze();
     void UIHint();
     void ActiveNotiAds();
+    /// The advert notice with the no-advert text (the reward text comes back with the next
+    /// reward).
+    void ActiveNotiNoAds();
     void ActiveNoti();
     void ActiceButton();
     void AciveHardLevel();
@@ -127,7 +130,10 @@ class UIInGame : public Panel<UIInGame>, public KeyCountView {
     void RefreshLooks();
 
     UserData* user_ = nullptr;
-    int onActiveNotiAds_ = 0, onActiveNoti_ = 0, onActiveButton_ = 0, onHardLevel_ = 0;
+    int onActiveNotiAds_ = 0, onActiveNoti_ = 0, onActiveButton_ = 0, onHardLevel_ = 0,
+        onActiveNotiNoAds_ = 0;
+    /// The advert notice's text as its template writes it (the reward's).
+    std::string rewardNotice_;
     sg::Tween pulse_;
 };
 

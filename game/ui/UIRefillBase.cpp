@@ -2,6 +2,7 @@
 #include "game/ui/UIRefillBase.h"
 
 #include "game/ads/SDKBridge.h"
+#include "game/board/GameManager.h"
 #include "game/frame/UserData.h"
 #include "game/ui/PanelSupport.h"
 
@@ -34,12 +35,13 @@ void UIRefillBase::Shop() {
 
 void UIRefillBase::GetOne() {
     sg::Ref<UIRefillBase> self(this);
-    SDKBridge::ShowAdsReward(
+    const bool asked = SDKBridge::ShowAdsReward(
         gamePlacement,
         [self] {
             if (self) self->OnRewardedAdSucess();
         },
         nullptr);
+    if (!asked) GameManager::Instance()->ActiveNotiNoAds();
 }
 
 void UIRefillBase::CoinSpend(int price) {

@@ -29,6 +29,12 @@ void UIWin::Start() {
 }
 
 void UIWin::Update() {
+    // An advert that ended without a reward (skipped, failed, or none loaded) lets the bar
+    // sweep again.
+    if (barHeldForAdvert_ && !paid_ && !SDKBridge::IsShowingAds()) {
+        barHeldForAdvert_ = false;
+        if (uIBonusBar) uIBonusBar->Resume();
+    }
     UpdateTextUI();
 }
 
@@ -65,9 +71,11 @@ void UIWin::OnNextGame() {
 }
 
 void UIWin::GetCoin() {
-    if (paid_) return;
+    if (paid_ || barHeldForAdvert_) return;
+    barHeldForAdvert_ = true;
+    if (uIBonusBar) uIBonusBar->Pause();
     sg::Ref<UIWin> self(this);
-    SDKBridge::ShowAdsReward(
+    const bool asked = SDKBridge::ShowAdsReward(
         gamePlacement,
         [self] {
             if (!self || self->paid_) return;
@@ -77,6 +85,7 @@ void UIWin::GetCoin() {
             self->Pay(reward.value_or(self->GetCoinValue()));
         },
         [] {});
+    if (!asked) GameManager::Instance()->ActiveNotiNoAds();
 }
 
 void UIWin::Pay(int reward) {

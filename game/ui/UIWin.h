@@ -82,6 +82,9 @@ class UIWin : public Panel<UIWin> {
 
     /// A reward was taken: the level's payment is never made twice.
     bool paid_ = false;
+    /// The bar stands still from the press on the advert button until the advert is over: the
+    /// reward is the one the player saw when pressing, not the one under the arrow at its end.
+    bool barHeldForAdvert_ = false;
 };
 
 }  // namespace slidegate

@@ -64,7 +64,7 @@ TEST_F(EnergyManagerTest, StartUpAddsThePointsEarnedWhileAwaySavedByTheFramesEnd
         {"more than enough to fill up", 29, 7200, 30, 600, 0, false},
         {"less than an interval", 25, 100, 25, 500, -100, true},
         {"whole intervals only", 0, 6000, 10, 600, 0, true},
-        {"a clock set back", 25, -100, 25, 700, 100, true},
+        {"a clock set back: a fresh interval from now", 25, -100, 25, 600, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

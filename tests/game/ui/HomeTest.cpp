@@ -76,9 +76,9 @@ TEST_F(HomeTest, PlayWithInfiniteEnergyIsFree) {
     EXPECT_EQ(Record().Energy, 0);
 }
 
-TEST_F(HomeTest, HomeBadgesCountDownToTheCurrentLevel) {
-    PlayRows(rows, [](UserData& u) { u.mapLevel = 9; });
-    ShowHome();
+// The home column as shown: its numbers top to bottom, the index of the
+// current badge, and how many badges at the bottom are marked done.
+void ExpectHomeBadges(const std::vector<std::string>& want, int current, int done) {
     auto* column = sg::Engine::Current().FindObjectOfType<LevelHomeController>();
     ASSERT_NE(column, nullptr);
     ASSERT_EQ(column->countIns, 3);
@@ -86,14 +86,26 @@ TEST_F(HomeTest, HomeBadgesCountDownToTheCurrentLevel) {
     std::vector<std::string> numbers;
     for (LevelItem* item : column->lsItem)
         numbers.push_back(item->TxtLevle()->text);
-    EXPECT_EQ(numbers, (std::vector<std::string>{"12", "11", "10"}));
-    const LevelItem* ten = column->lsItem[2];
-    EXPECT_TRUE(ten->objDone->activeInHierarchy());
-    EXPECT_FALSE(ten->TxtLevle()->node()->activeInHierarchy());
-    const LevelItem* eleven = column->lsItem[1];
-    EXPECT_TRUE(eleven->objCurrent->activeInHierarchy());
-    EXPECT_FALSE(eleven->objDone->activeInHierarchy());
-    EXPECT_FALSE(column->lsItem[0]->objCurrent->activeInHierarchy());
+    EXPECT_EQ(numbers, want);
+    for (int i = 0; i < 3; ++i) {
+        const LevelItem* item = column->lsItem[static_cast<std::size_t>(i)];
+        const bool isDone = i >= 3 - done;
+        EXPECT_EQ(item->objDone->activeInHierarchy(), isDone) << i;
+        EXPECT_EQ(item->TxtLevle()->node()->activeInHierarchy(), !isDone) << i;
+        EXPECT_EQ(item->objCurrent->activeInHierarchy(), i == current) << i;
+    }
+}
+
+TEST_F(HomeTest, HomeBadgesMarkTheLevelThePlayButtonStartsAsCurrent) {
+    PlayRows(rows, [](UserData& u) { u.mapLevel = 9; });
+    ShowHome();
+    ExpectHomeBadges({"11", "10", "9"}, 1, 1);  // level 10 to play, level 9 won
+}
+
+TEST_F(HomeTest, HomeBadgesBeforeAnyWinStartAtLevelOne) {
+    PlayRows(rows);
+    ShowHome();
+    ExpectHomeBadges({"3", "2", "1"}, 2, 0);
 }
 
 TEST_F(HomeTest, ListBadgesFollowTheProgressAndAnOpenOnePlaysItsLevel) {
