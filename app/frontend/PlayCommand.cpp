@@ -172,6 +172,8 @@ int RunPlay(const PlayOptions& options) {
     engine.LoadSceneNow(scene);
 
     InputFeeder feeder;
+    // Over a panel that takes them, the arrow keys move its focus and do not swipe.
+    feeder.SetKeysSwipe([&engine] { return !engine.GetSystem<sg::KeyFocus>().TakesArrows(); });
     FrameLimiter limiter(kFrameRate);
     FrameSurface surface;
     surface.SetIdleRate(kIdleRate);
@@ -197,8 +199,6 @@ int RunPlay(const PlayOptions& options) {
         limiter.SetRate(target > 0 && target < kFrameRate ? target : kFrameRate);
         // The wait for the frame takes in what the window is sent meanwhile.
         double seconds = limiter.Wait(waitForFrame);
-        // Over a panel that takes them, the arrow keys move its focus and do not swipe.
-        feeder.SetKeysSwipe(!engine.GetSystem<sg::KeyFocus>().TakesArrows());
         const Window::Events events = window->Poll(feeder);
         if (events.quit) break;
         if (events.resized) SetScreen(engine, window->letterbox());

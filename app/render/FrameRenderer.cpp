@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 #include "app/render/AdOverlay.h"
 #include "app/render/BannerOverlay.h"
@@ -98,7 +99,8 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height, bo
     double now = engine.time().unscaledTime;
     if (idleRate_ > 0) now = std::floor(now * idleRate_) / idleRate_;
 
-    FramePieces list;
+    FramePieces list = std::move(spare_);
+    list.Clear();
     list.Reserve(last_.items().size());
     list.SetBounds({0, 0, width, height});
     if (fit.scale > 0) {
@@ -135,7 +137,10 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height, bo
     };
     std::vector<PixelBox> changed = ChangedPixels(last_, list);
     idleOnly_ = !changed.empty() && OnlyMotionDiffers(last_, list);
-    if (idleOnly_ && motionWaits) return {};
+    if (idleOnly_ && motionWaits) {
+        spare_ = std::move(list);
+        return {};
+    }
     // The last frame's pieces by who they are, to find where in a part the change begins.
     std::unordered_map<std::uint64_t, const FramePiece*> before;
     const auto unchanged = [&](const FramePiece& piece) {
@@ -221,6 +226,7 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height, bo
                                            box.y1 - box.y0);
         cairo_surface_destroy(part);
     }
+    spare_ = std::move(last_);
     last_ = std::move(list);
     return changed;
 }

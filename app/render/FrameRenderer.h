@@ -43,6 +43,9 @@ class FrameRenderer {
 
     WorldRenderer world_;
     FramePieces last_;
+    /// The list before last, emptied and filled again as the next frame's: its room, as large as
+    /// a frame's pieces, is not asked for again at every look.
+    FramePieces spare_;
     PartCache parts_;
     PieceSprites sprites_;
     std::vector<unsigned char> partPixels_;

@@ -55,8 +55,15 @@ struct BoardScan {
 
 namespace {
 
-BoardScan Scan(sg::Node& root) {
-    BoardScan scan;
+/// Fills `scan` with what the board holds now. Its lists are emptied, not made anew: a look at
+/// a board at rest finds the same pieces and so asks for no memory.
+void Scan(sg::Node& root, BoardScan& scan) {
+    for (auto& kind : scan.boardPieces)
+        kind.second.clear();
+    for (auto& kind : scan.floorItems)
+        kind.second.clear();
+    scan.effects.clear();
+    scan.playerHidden = false;
     root.Walk(
         [&](sg::Node& n) {
             auto* piece = n.GetComponent<Piece>();
@@ -72,7 +79,6 @@ BoardScan Scan(sg::Node& root) {
             return true;
         },
         true);
-    return scan;
 }
 
 std::uint32_t Seed(std::string_view id) {
@@ -410,7 +416,7 @@ bool WorldDrawing::Look(sg::Vec2 screen) {
     view_.pixelsPerUnit = screen.y / (2.0 * camera->orthographicSize);
     view_.eye =
         rig_ ? rig_->follow->position().xy() + rig_->offset : camera->node()->position().xy();
-    *scan_ = Scan(*level->node());
+    Scan(*level->node(), *scan_);
     return true;
 }
 

@@ -35,7 +35,7 @@ void InputFeeder::Swipe(sg::Vec2 direction, sg::Vec2 from) {
 }
 
 void InputFeeder::KeySwipe(sg::Vec2 direction, sg::Vec2 from) {
-    if (keysSwipe_) Swipe(direction, from);
+    if (!keysSwipe_ || keysSwipe_()) Swipe(direction, from);
 }
 
 void InputFeeder::KeyReleased(sg::KeyCode key) {

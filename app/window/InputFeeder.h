@@ -5,6 +5,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Input.h"
@@ -27,8 +30,9 @@ class InputFeeder {
     /// A key (or a game controller's stick or d-pad) that swipes: a Swipe from `from`, unless
     /// the arrow keys work the interface's focus now.
     void KeySwipe(sg::Vec2 direction, sg::Vec2 from);
-    /// Whether the arrow keys swipe (no panel that takes them is shown).
-    void SetKeysSwipe(bool swipe) { keysSwipe_ = swipe; }
+    /// Asks whether the arrow keys swipe (no panel that takes them is shown): asked only when
+    /// such a key comes, so a frame with no key asks nothing. Unset, they always swipe.
+    void SetKeysSwipe(std::function<bool()> keysSwipe) { keysSwipe_ = std::move(keysSwipe); }
 
     void KeyReleased(sg::KeyCode key);
     /// Text typed (a backspace as '\b'), for the focused input field.
@@ -48,7 +52,7 @@ class InputFeeder {
     std::deque<Step> steps_;
     std::vector<sg::KeyCode> keys_;
     std::string typed_;
-    bool keysSwipe_ = true;
+    std::function<bool()> keysSwipe_;
     bool mouseHeld_ = false;
     bool touchDown_ = false;  // as the frames handed out so far have it
     bool touchIsPointer_ = false;

@@ -36,6 +36,8 @@ struct KeyboardPanelsTest : ::testing::Test {
         options.recordFields = {{"tutorial", "false"}, {"currentHearts", "1"}};
         game = std::make_unique<GameSession>(options);
         ASSERT_TRUE(game->Boot());
+        feeder.SetKeysSwipe(
+            [this] { return !game->engine().GetSystem<sg::KeyFocus>().TakesArrows(); });
         Frames(30);
     }
     void TearDown() override {
@@ -45,7 +47,6 @@ struct KeyboardPanelsTest : ::testing::Test {
     /// Frames as the window's loop runs them: events polled, then one engine frame.
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            feeder.SetKeysSwipe(!game->engine().GetSystem<sg::KeyFocus>().TakesArrows());
             window->Poll(feeder);
             game->engine().input().QueueFrame(feeder.NextFrame());
             game->Frame();

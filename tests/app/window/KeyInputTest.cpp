@@ -99,7 +99,7 @@ TEST_F(KeyInputTest, TheStickSwipesOnceAPushAndLetsGoNearTheMiddle) {
     EXPECT_FALSE(swipe);
     // Up on the stick is a swipe up (SDL's axis grows downwards); a panel's focus takes it
     // instead of a swipe.
-    feeder.SetKeysSwipe(false);
+    feeder.SetKeysSwipe([] { return false; });
     Stick(0, -30000);
     Stick(0, 0);
     EXPECT_EQ(Keys(&swipe), KeyList{sg::KeyCode::Up});
