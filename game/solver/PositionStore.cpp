@@ -249,7 +249,9 @@ bool PositionStore::AddStaged(std::size_t area, std::size_t parent, Direction sw
     std::uint8_t* to = records_.get() + (links_.size() - 1) * stride_;
     for (std::size_t at = 0; at < stride_; at += 8)
         std::memcpy(to + at, record + at, 8);
-    if (links_.size() * 10 > slots_.size() * 7) Grow();
+    // Doubled past three quarters full: probes still end within a line or two, and the table,
+    // read at random, stays as small as it can.
+    if (links_.size() * 4 > slots_.size() * 3) Grow();
     return true;
 }
 

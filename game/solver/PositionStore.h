@@ -46,7 +46,7 @@ class PositionStore {
     bool Stage(std::size_t area, std::span<const PieceChange> changes);
     /// ... then adds what `area` holds, as `Add` does.
     bool AddStaged(std::size_t area, std::size_t parent, Direction swipe);
-    static constexpr std::size_t kStagingAreas = 4;
+    static constexpr std::size_t kStagingAreas = 8;
 
     /// Rebuilds stored position `index` into `out`, its pieces in update order.
     void Unpack(std::size_t index, ModelPosition& out);

@@ -12,9 +12,8 @@
 namespace slidegate {
 namespace {
 
-static_assert(PositionStore::kStagingAreas >= 4);
-
 constexpr std::array kSwipes = {Direction::Right, Direction::Up, Direction::Left, Direction::Down};
+static_assert(PositionStore::kStagingAreas >= 2 * kSwipes.size());
 
 /// What the search needs of a swipe's outcome once the next swipe is played.
 struct Played {
@@ -92,6 +91,25 @@ Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
     bool won = false;
     Direction winningSwipe = Direction::Right;
     ModelPosition current;
+    // A position's four swipes are played and each new resting position packed, its slot
+    // fetched, one position before they are looked up: by then the slots have arrived. Two
+    // banks of staging areas, by the position's parity.
+    using Swipes = std::array<Played, kSwipes.size()>;
+    std::array<Swipes, 2> banks;
+    auto area = [](std::size_t index, std::size_t k) { return index % 2 * kSwipes.size() + k; };
+    auto play = [&](std::size_t index) {
+        nodes.Unpack(index, current);
+        resolver.Take(current);  // refilled by the next unpack
+        Swipes& played = banks[index % 2];
+        for (size_t k = 0; k < kSwipes.size(); ++k) {
+            const SwipeOutcome& outcome = resolver.Play(kSwipes[k]);
+            played[k] = {outcome.result, outcome.blocksLeft, outcome.why, false};
+            // Staged unless nothing moved: the one swiped from is stored already.
+            if (outcome.result == SwipeResult::Rest)
+                played[k].staged = nodes.Stage(area(index, k), resolver.Changes());
+        }
+    };
+    play(0);
     // Breadth first: the positions of one depth are stored together, the next depth after them.
     int depth = 0, winnerDepth = 0;
     size_t depthEnd = 1;
@@ -101,20 +119,11 @@ Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
             depthEnd = nodes.size();
         }
         if (won && depth > winnerDepth) break;
-        nodes.Unpack(next, current);
-        // The four swipes are played first, each new resting position packed and its slot
-        // fetched, then taken in turn as if one at a time.
-        resolver.Take(current);  // refilled by the next unpack
-        std::array<Played, kSwipes.size()> played;
+        // The position after this one, when it is stored already (else once this one's are).
+        const bool ahead = next + 1 < nodes.size();
+        if (ahead) play(next + 1);
         for (size_t k = 0; k < kSwipes.size(); ++k) {
-            const SwipeOutcome& outcome = resolver.Play(kSwipes[k]);
-            played[k] = {outcome.result, outcome.blocksLeft, outcome.why, false};
-            // Staged unless nothing moved: the one swiped from is stored already.
-            if (outcome.result == SwipeResult::Rest)
-                played[k].staged = nodes.Stage(k, resolver.Changes());
-        }
-        for (size_t k = 0; k < kSwipes.size(); ++k) {
-            const Played& outcome = played[k];
+            const Played& outcome = banks[next % 2][k];
             const Direction swipe = kSwipes[k];
             if (outcome.blocksLeft < blocks) anyLeft = true;
             if (outcome.result == SwipeResult::TimingDependent) {
@@ -136,7 +145,7 @@ Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
                 continue;
             }
             if (!outcome.staged || won) continue;
-            if (!nodes.AddStaged(k, next, swipe)) continue;
+            if (!nodes.AddStaged(area(next, k), next, swipe)) continue;
             if (nodes.size() >= std::min(options.maxPositions, nodes.capacity())) {
                 out.positions = nodes.size();
                 out.gaveUp = true;
@@ -146,6 +155,7 @@ Solution SolveFrom(const BoardModel& model, const ModelPosition& from,
                 return finish();
             }
         }
+        if (!ahead && next + 1 < nodes.size()) play(next + 1);
     }
     out.positions = nodes.size();
     if (won) {
