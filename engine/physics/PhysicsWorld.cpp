@@ -187,9 +187,16 @@ void PhysicsWorld::BeforeSceneUnload(Scene& scene) {
         }
     }
     const auto leaves = [](const BoxCollider* c) { return c->world_ == nullptr; };
-    grid_.RemoveIf(leaves);
-    erase_if(colliders_, [&](const auto& entry) { return leaves(entry.second); });
-    erase_if(triggers_, [&](const auto& entry) { return leaves(entry.second); });
+    if (std::all_of(members_.begin(), members_.end(), leaves)) {
+        // The whole board leaves: no cell or list needs searching.
+        grid_.Clear();
+        erase_if(colliders_, [](const auto&) { return true; });
+        erase_if(triggers_, [](const auto&) { return true; });
+    } else {
+        grid_.RemoveIf(leaves);
+        erase_if(colliders_, [&](const auto& entry) { return leaves(entry.second); });
+        erase_if(triggers_, [&](const auto& entry) { return leaves(entry.second); });
+    }
     std::erase_if(members_, [&](BoxCollider* c) {
         if (!leaves(c)) return false;
         c->node()->RemoveTransformListener(c->transformListener_);
