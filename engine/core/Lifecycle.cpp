@@ -149,8 +149,12 @@ void ListSubtree(Node& node, std::vector<Node*>& order) {
 void Engine::DestroyNow(Node* node) {
     listsNeedSweep_ = true;
     if (node->live_ && node->activeInHierarchy()) Deactivate(node);
-    // Children first, so a parent's destroy hook still sees nothing half gone above it.
-    std::vector<Node*> order;
+    // Children first, so a parent's destroy hook still sees nothing half gone above it. The list
+    // is kept for the next call, so tearing down a board does not grow a new one each time; a
+    // destroy hook that destroys at once finds it taken and grows its own.
+    thread_local std::vector<Node*> spare;
+    std::vector<Node*> order = std::move(spare);
+    order.clear();
     ListSubtree(*node, order);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Node* n = *it;
@@ -166,6 +170,7 @@ void Engine::DestroyNow(Node* node) {
         }
     }
     node->DetachFromParent();  // the returned owner deletes the subtree here
+    spare = std::move(order);
 }
 
 void Engine::ProcessDestroyQueue() {

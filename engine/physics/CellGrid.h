@@ -47,6 +47,8 @@ class CellGrid {
     /// Removes every listed box for which `leaves(box)` holds, in one pass over the cells.
     template <class Leaves>
     void RemoveIf(Leaves leaves);
+    /// Removes every box (the cells' table keeps its size for the next board).
+    void Clear() { cells_.clear(); }
     /// The boxes listed in one cell (empty if none).
     const Cell& At(int x, int y) const;
 

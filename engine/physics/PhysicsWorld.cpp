@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 namespace sg {
 namespace {
@@ -96,7 +97,10 @@ void PhysicsWorld::MarkDirty(BoxCollider* collider) {
 }
 
 void PhysicsWorld::Reindex() {
-    auto dirty = std::move(dirty_);
+    // The list taken is kept for the next marks, so a board's worth of new colliders does not
+    // grow a new one each time.
+    thread_local std::vector<Ref<BoxCollider>> spare;
+    auto dirty = std::exchange(dirty_, std::move(spare));
     dirty_.clear();
     for (auto& ref : dirty) {
         BoxCollider* c = ref.get();
@@ -112,6 +116,8 @@ void PhysicsWorld::Reindex() {
         if (c->indexed_) grid_.Insert(c, CellGrid::Cover(c->bounds_));
         overlapsStale_ = true;
     }
+    dirty.clear();
+    spare = std::move(dirty);
 }
 
 void PhysicsWorld::RelistTriggers() {
@@ -181,9 +187,16 @@ void PhysicsWorld::BeforeSceneUnload(Scene& scene) {
         }
     }
     const auto leaves = [](const BoxCollider* c) { return c->world_ == nullptr; };
-    grid_.RemoveIf(leaves);
-    erase_if(colliders_, [&](const auto& entry) { return leaves(entry.second); });
-    erase_if(triggers_, [&](const auto& entry) { return leaves(entry.second); });
+    if (std::all_of(members_.begin(), members_.end(), leaves)) {
+        // The whole board leaves: no cell or list needs searching.
+        grid_.Clear();
+        erase_if(colliders_, [](const auto&) { return true; });
+        erase_if(triggers_, [](const auto&) { return true; });
+    } else {
+        grid_.RemoveIf(leaves);
+        erase_if(colliders_, [&](const auto& entry) { return leaves(entry.second); });
+        erase_if(triggers_, [&](const auto& entry) { return leaves(entry.second); });
+    }
     std::erase_if(members_, [&](BoxCollider* c) {
         if (!leaves(c)) return false;
         c->node()->RemoveTransformListener(c->transformListener_);

@@ -56,7 +56,11 @@ void TreeCopyPlan::Plan(Node& original, int parent) {
 }
 
 std::vector<std::unique_ptr<Node>> TreeCopyPlan::Copy() const {
-    std::vector<Object*> copies(nodes_.size() + components_.size());
+    // The copies' table is kept for the next copy (the HUD's has hundreds of entries); a copy
+    // made while another is under way finds it taken and makes its own.
+    thread_local std::vector<Object*> spare;
+    std::vector<Object*> copies = std::move(spare);
+    copies.assign(nodes_.size() + components_.size(), nullptr);
     std::vector<std::unique_ptr<Node>> roots;
     std::size_t next = 0;  // the next component to make
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
@@ -86,6 +90,7 @@ std::vector<std::unique_ptr<Node>> TreeCopyPlan::Copy() const {
         c.copier->copyFields(*static_cast<Component*>(copies[nodes_.size() + i]),
                              fieldAddresses_.data() + c.fields, copied);
     }
+    spare = std::move(copies);
     return roots;
 }
 
