@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "app/render/Character.h"
 #include "app/render/LookKey.h"
@@ -23,22 +22,15 @@ sg::Rect Flipped(const sg::UiItem& item, sg::Vec2 screen) {
     return {r.x, screen.y - r.y - r.height, r.width, r.height};
 }
 
-/// Whether a node or one of its ancestors is a button the pointer holds down, remembered per
-/// node for one frame: items come parents first, so each node's buttons are looked up once.
-class HeldButtons {
-  public:
-    bool Of(const sg::Node* node) {
-        if (!node) return false;
-        if (auto it = held_.find(node); it != held_.end()) return it->second;
-        const auto* button = node->GetComponent<sg::Button>();
-        const bool held = (button && button->held) || Of(node->parent());
-        held_.emplace(node, held);
-        return held;
-    }
-
-  private:
-    std::unordered_map<const sg::Node*, bool> held_;
-};
+/// Whether a node or one of its ancestors is a button the pointer holds down. Asked up the
+/// node's few ancestors at each item rather than remembered in a table, which would ask for
+/// memory for every item at every look.
+bool Held(const sg::Node* node) {
+    for (; node; node = node->parent())
+        if (const auto* button = node->GetComponent<sg::Button>(); button && button->held)
+            return true;
+    return false;
+}
 
 /// A held button is drawn a little smaller and darker, so the press is seen.
 sg::Rect Pressed(sg::Rect r) {
@@ -133,12 +125,11 @@ std::uint64_t KeyOf(const sg::Color& c) {
 void ForEachInterfacePiece(sg::Vec2 screen, const TextHeight& height,
                            const std::function<void(InterfacePiece&)>& visit,
                            std::vector<sg::UiItem>& layout) {
-    HeldButtons buttons;
     InterfacePiece piece;
     sg::LayOutInterface(screen, layout);
     for (const sg::UiItem& item : layout) {
         const sg::Rect r = Flipped(item, screen);
-        const bool held = buttons.Of(item.node);
+        const bool held = Held(item.node);
         const sg::Rect drawn = held ? Pressed(r) : r;
         const float scale = item.scale;
         std::uint64_t part = 0;  // a node's components, in order
