@@ -51,7 +51,8 @@ void WebScene::Paint(DrawList& list, sg::Vec2 screen, double now) {
         screen, [](const TextStyle&, sg::Rect, double) { return 0; },
         [&](InterfacePiece& piece) {
             if (piece.draw) piece.draw(list);
-        });
+        },
+        interfaceLayout_);
     DrawOverlays(list, screen);
 }
 

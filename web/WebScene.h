@@ -4,12 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "app/render/DrawList.h"
 #include "app/render/WorldDrawing.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
+#include "engine/ui/UiLayout.h"
 
 namespace slidegate {
 
@@ -28,6 +30,7 @@ class WebScene {
     BoardView stillView_;
     std::size_t stillPieces_ = 0;
     sg::Ref<sg::Node> stillBoard_;
+    std::vector<sg::UiItem> interfaceLayout_;  ///< its room kept from frame to frame
 };
 
 }  // namespace slidegate

@@ -108,7 +108,7 @@ std::vector<PixelBox> FrameRenderer::Draw(cairo_t* cr, int width, int height, bo
         cairo_translate(cr, fit.x, fit.y);
         cairo_scale(cr, fit.scale, fit.scale);
         world_.Collect(cr, screen, now, idleRate_ > 0 ? 1.0 / idleRate_ : 0, list);
-        CollectInterface(cr, screen, list);
+        CollectInterface(cr, screen, list, interfaceLayout_);
         if (const std::uint64_t ring = FocusRingLook(screen))
             list.AddEverywhere(cr, LookKey().Add(std::string_view("focus ring")).value(), ring,
                                [screen](cairo_t* c) { DrawFocusRing(c, screen); });

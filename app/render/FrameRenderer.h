@@ -11,6 +11,7 @@
 #include "app/render/PieceSprites.h"
 #include "app/render/WorldRenderer.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UiLayout.h"
 
 namespace slidegate {
 
@@ -46,6 +47,8 @@ class FrameRenderer {
     /// The list before last, emptied and filled again as the next frame's: its room, as large as
     /// a frame's pieces, is not asked for again at every look.
     FramePieces spare_;
+    /// The interface laid out at the last look, its room kept for the next.
+    std::vector<sg::UiItem> interfaceLayout_;
     PartCache parts_;
     PieceSprites sprites_;
     std::vector<unsigned char> partPixels_;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "app/render/Character.h"
 #include "app/render/LookKey.h"
@@ -23,22 +22,15 @@ sg::Rect Flipped(const sg::UiItem& item, sg::Vec2 screen) {
     return {r.x, screen.y - r.y - r.height, r.width, r.height};
 }
 
-/// Whether a node or one of its ancestors is a button the pointer holds down, remembered per
-/// node for one frame: items come parents first, so each node's buttons are looked up once.
-class HeldButtons {
-  public:
-    bool Of(const sg::Node* node) {
-        if (!node) return false;
-        if (auto it = held_.find(node); it != held_.end()) return it->second;
-        const auto* button = node->GetComponent<sg::Button>();
-        const bool held = (button && button->held) || Of(node->parent());
-        held_.emplace(node, held);
-        return held;
-    }
-
-  private:
-    std::unordered_map<const sg::Node*, bool> held_;
-};
+/// Whether a node or one of its ancestors is a button the pointer holds down. Asked up the
+/// node's few ancestors at each item rather than remembered in a table, which would ask for
+/// memory for every item at every look.
+bool Held(const sg::Node* node) {
+    for (; node; node = node->parent())
+        if (const auto* button = node->GetComponent<sg::Button>(); button && button->held)
+            return true;
+    return false;
+}
 
 /// A held button is drawn a little smaller and darker, so the press is seen.
 sg::Rect Pressed(sg::Rect r) {
@@ -116,6 +108,14 @@ sg::Rect TextReach(const TextHeight& measure, const TextStyle& text, sg::Rect r,
             height + 2 * margin};
 }
 
+/// Hands each enabled component of type T on `node` to `f`, in order, without listing them
+/// first: the interface is walked at every look.
+template <class T, class F>
+void ForEachShown(const sg::Node& node, F f) {
+    for (const auto& c : node.components())
+        if (T* t = sg::Node::As<T>(c.get()); t && !c->IsDestroyPending() && t->enabled()) f(t);
+}
+
 std::uint64_t KeyOf(const sg::Color& c) {
     return LookKey().Add(c.r).Add(c.g).Add(c.b).Add(c.a).value();
 }
@@ -123,12 +123,13 @@ std::uint64_t KeyOf(const sg::Color& c) {
 }  // namespace
 
 void ForEachInterfacePiece(sg::Vec2 screen, const TextHeight& height,
-                           const std::function<void(InterfacePiece&)>& visit) {
-    HeldButtons buttons;
+                           const std::function<void(InterfacePiece&)>& visit,
+                           std::vector<sg::UiItem>& layout) {
     InterfacePiece piece;
-    for (const sg::UiItem& item : sg::LayOutInterface(screen)) {
+    sg::LayOutInterface(screen, layout);
+    for (const sg::UiItem& item : layout) {
         const sg::Rect r = Flipped(item, screen);
-        const bool held = buttons.Of(item.node);
+        const bool held = Held(item.node);
         const sg::Rect drawn = held ? Pressed(r) : r;
         const float scale = item.scale;
         std::uint64_t part = 0;  // a node's components, in order
@@ -143,56 +144,49 @@ void ForEachInterfacePiece(sg::Vec2 screen, const TextHeight& height,
                 look.Add(drawn.x).Add(drawn.y).Add(drawn.width).Add(drawn.height).Add(held).value();
             visit(piece);
         };
-        for (auto* image : item.node->GetComponents<sg::Image>())
-            if (image->enabled()) {
-                const ImageStyle style(*image, scale);
-                start(r);
-                // Part filled, it is clipped; icons draw through layers of their own.
-                piece.intact = style.fill < 1 || !style.sprite.empty();
-                // A bar that fills or empties changes only where its edge moved.
-                piece.moves = true;
-                piece.motion = LookKey().Add(style.fill).value();
-                piece.motionBox = FillEdge(style, drawn);
-                piece.draw = [style, drawn, held](DrawList& d) {
-                    DrawImage(d, style, drawn, held);
+        ForEachShown<sg::Image>(*item.node, [&](sg::Image* image) {
+            const ImageStyle style(*image, scale);
+            start(r);
+            // Part filled, it is clipped; icons draw through layers of their own.
+            piece.intact = style.fill < 1 || !style.sprite.empty();
+            // A bar that fills or empties changes only where its edge moved.
+            piece.moves = true;
+            piece.motion = LookKey().Add(style.fill).value();
+            piece.motionBox = FillEdge(style, drawn);
+            piece.draw = [style, drawn, held](DrawList& d) { DrawImage(d, style, drawn, held); };
+            finish(LookKey()
+                       .Add(KeyOf(style.color))
+                       .Add(static_cast<int>(style.fillMethod))
+                       .Add(style.cornerRadius)
+                       .Add(std::string_view(style.sprite)));
+        });
+        ForEachShown<sg::SkeletonAnimation>(*item.node, [&](sg::SkeletonAnimation* skeleton) {
+            float lift = 0;
+            const CharacterLook look = CelebrationLookOf(skeleton, lift);
+            // The character may grow past its rectangle and jump out of it.
+            const float size = std::min(drawn.width, drawn.height);
+            start({drawn.x - size, drawn.y - 2 * size, drawn.width + 2 * size,
+                   drawn.height + 3 * size});
+            piece.draw = [look, lift, drawn](DrawList& d) { DrawSkeleton(d, look, lift, drawn); };
+            piece.intact = true;
+            finish(LookKey().Add(KeyOf(look)).Add(lift));
+        });
+        ForEachShown<sg::Text>(*item.node, [&](sg::Text* text) {
+            const TextStyle style = TextStyle::Of(*text);
+            start(TextReach(height, style, drawn, scale));
+            if (!style.text.empty() && style.color.a > 0)
+                piece.draw = [style, drawn, scale](DrawList& d) {
+                    d.WrappedText(style, drawn, scale);
                 };
-                finish(LookKey()
-                           .Add(KeyOf(style.color))
-                           .Add(static_cast<int>(style.fillMethod))
-                           .Add(style.cornerRadius)
-                           .Add(std::string_view(style.sprite)));
-            }
-        for (auto* skeleton : item.node->GetComponents<sg::SkeletonAnimation>())
-            if (skeleton->enabled()) {
-                float lift = 0;
-                const CharacterLook look = CelebrationLookOf(skeleton, lift);
-                // The character may grow past its rectangle and jump out of it.
-                const float size = std::min(drawn.width, drawn.height);
-                start({drawn.x - size, drawn.y - 2 * size, drawn.width + 2 * size,
-                       drawn.height + 3 * size});
-                piece.draw = [look, lift, drawn](DrawList& d) {
-                    DrawSkeleton(d, look, lift, drawn);
-                };
-                piece.intact = true;
-                finish(LookKey().Add(KeyOf(look)).Add(lift));
-            }
-        for (auto* text : item.node->GetComponents<sg::Text>())
-            if (text->enabled()) {
-                const TextStyle style = TextStyle::Of(*text);
-                start(TextReach(height, style, drawn, scale));
-                if (!style.text.empty() && style.color.a > 0)
-                    piece.draw = [style, drawn, scale](DrawList& d) {
-                        d.WrappedText(style, drawn, scale);
-                    };
-                finish(LookKey()
-                           .Add(std::string_view(style.text))
-                           .Add(std::string_view(style.font))
-                           .Add(style.fontSize)
-                           .Add(KeyOf(style.color))
-                           .Add(static_cast<int>(style.alignment))
-                           .Add(style.bold)
-                           .Add(scale));
-            }
+            finish(LookKey()
+                       .Add(std::string_view(style.text))
+                       .Add(std::string_view(style.font))
+                       .Add(style.fontSize)
+                       .Add(KeyOf(style.color))
+                       .Add(static_cast<int>(style.alignment))
+                       .Add(style.bold)
+                       .Add(scale));
+        });
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "app/render/DrawList.h"
 #include "app/render/TextStyle.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UiLayout.h"
 
 namespace slidegate {
 
@@ -33,7 +35,9 @@ using TextHeight = std::function<int(const TextStyle&, sg::Rect, double scale)>;
 
 /// Hands every shown Image, character and Text of the loaded scenes' canvases on a screen of
 /// `screen` pixels to `visit`, in their drawing order; `visit` may take the piece's drawing.
+/// The widgets are laid out into `layout`, whose room a caller at every frame keeps.
 void ForEachInterfacePiece(sg::Vec2 screen, const TextHeight& height,
-                           const std::function<void(InterfacePiece&)>& visit);
+                           const std::function<void(InterfacePiece&)>& visit,
+                           std::vector<sg::UiItem>& layout);
 
 }  // namespace slidegate

@@ -46,24 +46,26 @@ void AddPiece(cairo_t* cr, InterfacePiece& piece, FramePieces& list) {
 
 }  // namespace
 
-void CollectInterface(cairo_t* cr, sg::Vec2 screen, FramePieces& list) {
+void CollectInterface(cairo_t* cr, sg::Vec2 screen, FramePieces& list,
+                      std::vector<sg::UiItem>& layout) {
     ForEachInterfacePiece(
         screen,
         [cr](const TextStyle& text, sg::Rect r, double scale) {
             return MeasuredHeight(cr, text, r, scale);
         },
-        [&](InterfacePiece& piece) { AddPiece(cr, piece, list); });
+        [&](InterfacePiece& piece) { AddPiece(cr, piece, list); }, layout);
 }
 
 std::vector<TextToMeasure> StartMeasuringInterface(sg::Vec2 screen) {
     std::vector<TextToMeasure> texts;
+    std::vector<sg::UiItem> layout;
     ForEachInterfacePiece(
         screen,
         [&texts](const TextStyle& text, sg::Rect r, double scale) {
             texts.push_back({text, r.width, scale});
             return 0;
         },
-        [](InterfacePiece&) {});
+        [](InterfacePiece&) {}, layout);
     StartMeasuring(texts);
     return texts;
 }

@@ -66,7 +66,14 @@ void Scan(sg::Node& root, BoardScan& scan) {
     scan.playerHidden = false;
     root.Walk(
         [&](sg::Node& n) {
-            auto* piece = n.GetComponent<Piece>();
+            // The node's piece and effect, found in one pass over its components.
+            Piece* piece = nullptr;
+            BoardEffect* effect = nullptr;
+            for (const auto& c : n.components()) {
+                if (c->IsDestroyPending()) continue;
+                if (!piece) piece = sg::Node::As<Piece>(c.get());
+                if (!effect) effect = sg::Node::As<BoardEffect>(c.get());
+            }
             if (!n.activeSelf()) {
                 if (piece && piece->board == BoardPiece::Player) scan.playerHidden = true;
                 return false;
@@ -75,7 +82,7 @@ void Scan(sg::Node& root, BoardScan& scan) {
                 scan.boardPieces[piece->board].push_back({&n, piece});
             if (piece && piece->floor != FloorPiece::Nothing)
                 scan.floorItems[piece->floor].push_back({&n, piece});
-            if (auto* effect = n.GetComponent<BoardEffect>()) scan.effects.push_back(effect);
+            if (effect) scan.effects.push_back(effect);
             return true;
         },
         true);

@@ -96,13 +96,19 @@ std::vector<Root> FindCanvases(const Scene* const (&scenes)[2]) {
 }  // namespace
 
 std::vector<UiItem> LayOutInterface(Vec2 screenPixels) {
+    std::vector<UiItem> items;
+    LayOutInterface(screenPixels, items);
+    return items;
+}
+
+void LayOutInterface(Vec2 screenPixels, std::vector<UiItem>& items) {
+    items.clear();
     Engine& engine = Engine::Current();
     const Scene* const scenes[2] = {&engine.activeScene(), &engine.persistentScene()};
     std::vector<Root> roots = FindCanvases(scenes);
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Root& a, const Root& b) { return a.order < b.order; });
 
-    std::vector<UiItem> items;
     for (const Root& root : roots) {
         const auto* scaler = root.node->GetComponent<CanvasScaler>();
         const float factor = scaler ? scaler->ScaleFactor(screenPixels) : 1;
@@ -113,7 +119,6 @@ std::vector<UiItem> LayOutInterface(Vec2 screenPixels) {
         for (const auto& child : root.node->children())
             LayOut(*child, canvasRect, frame, items);
     }
-    return items;
 }
 
 const UiItem* HitTest(const std::vector<UiItem>& items, Vec2 p) {

@@ -22,6 +22,10 @@ struct UiItem {
 /// its children; a node without a RectTransform takes its parent's rectangle.
 std::vector<UiItem> LayOutInterface(Vec2 screenPixels);
 
+/// The same, into `items`, emptied first: its room is kept, so a caller that lays out at every
+/// frame into the same list asks for no memory once the list has grown to the interface's size.
+void LayOutInterface(Vec2 screenPixels, std::vector<UiItem>& items);
+
 /// The topmost item under `screenPoint` whose Graphic takes pointer hits, or nullptr.
 const UiItem* HitTest(const std::vector<UiItem>& items, Vec2 screenPoint);
 
