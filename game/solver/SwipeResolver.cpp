@@ -22,8 +22,8 @@ constexpr std::int32_t kMany = -2;
 
 }  // namespace
 
-SwipeResolver::SwipeResolver(const BoardModel& model)
-    : m_(model), occupant_(model.cells_.size(), kFree) {}
+SwipeResolver::SwipeResolver(const BoardModel& model, bool loneSlides)
+    : m_(model), occupant_(model.cells_.size(), kFree), loneSlides_(loneSlides) {}
 
 const SwipeOutcome& SwipeResolver::Run(const ModelPosition& from, Direction direction) {
     From(from);
@@ -55,6 +55,7 @@ const SwipeOutcome& SwipeResolver::Run(Direction direction) {
 // otherwise cost about as much as the work they do.
 [[gnu::flatten]] const SwipeOutcome& SwipeResolver::Play(Direction direction) {
     Begin();
+    if (loneSlides_ && players_ == 1 && LoneSlide(playerIds_.front(), direction)) return Finish();
     // The touch: every swiped block reads it, in update order, up to three times.
     for (const std::uint32_t i : playerIds_) {
         Mover& player = movers_[i];
@@ -292,6 +293,37 @@ bool SwipeResolver::SlideOn(size_t i) {
     Place(i, cell);
     mover.moved = true;
     mover.movedLastStep = true;
+    return true;
+}
+
+/// The commonest swipe at once: the only swiped block slides over plain, empty floor and stops
+/// against a wall, pushing nothing and meeting no device. It leaves what the step loop would:
+/// the touch sets it going, it slides the run, and one probe and one more step find it at rest.
+/// False, changing nothing, when anything else could happen.
+bool SwipeResolver::LoneSlide(size_t i, Direction direction) {
+    Mover& player = movers_[i];
+    const int from = player.piece.cell;
+    const ModelCell& here = m_.At(from);
+    if (here.button >= 0 || (here.sand >= 0 && here.sand != player.piece.lastSand)) return false;
+    const int run = m_.PlainRun(from, direction);
+    if (run + 2 > maxSteps_) return false;
+    // Plain cells are on the board, so each is one stride on from the one before.
+    const std::ptrdiff_t stride = run > 0 ? m_.Step(from, direction) - from : 0;
+    const int end = static_cast<int>(from + run * stride);
+    const int stop = m_.Step(end, direction);
+    const std::int32_t* occupant = occupant_.data();
+    if (stop < 0 || m_.At(stop).type != CellType::Wall || occupant[stop] != kFree) return false;
+    for (std::ptrdiff_t ahead = from + stride, k = 0; k < run; ahead += stride, ++k)
+        if (occupant[ahead] != kFree) return false;
+    if (m_.At(stop).stone) met_ |= kMetStone;
+    player.involved = true;
+    involved_.push_back(static_cast<std::uint32_t>(i));
+    step_ = run + 2;
+    if (run == 0) return true;
+    Lift(i, from);
+    player.piece.cell = end;
+    Place(i, end);
+    player.moved = true;
     return true;
 }
 

@@ -13,7 +13,9 @@ namespace slidegate {
 
 class SwipeResolver {
   public:
-    explicit SwipeResolver(const BoardModel& model);
+    /// `loneSlides` off plays every swipe through the whole step loop, to check the shortcut
+    /// for a lone swiped block that slides to a wall against it.
+    explicit SwipeResolver(const BoardModel& model, bool loneSlides = true);
 
     /// Sets the resting position the next swipes start from.
     void From(const ModelPosition& from);
@@ -62,6 +64,7 @@ class SwipeResolver {
     void Reset();
     enum class StepStart { Stop, Slid, Step };
     StepStart StartStep();
+    bool LoneSlide(std::size_t i, Direction direction);
     bool SlideOn(std::size_t i);
     void Involve(std::size_t i);
     void Place(std::size_t i, int cell);
@@ -107,6 +110,7 @@ class SwipeResolver {
     std::vector<PieceChange> changes_;  // `Changes`: the first `changeCount_`, room for every piece
     std::size_t changeCount_ = 0;
     bool fresh_ = false;  // no swipe played since `From`
+    bool loneSlides_ = true;
     SwipeOutcome out_;
     int blocksLeft_ = 0;
     int players_ = 0;

@@ -1,7 +1,10 @@
 // The solver's model of a swipe on small boards: pushes, momentum, springs, sand, crates,
-// doors, spikes, lock doors, the final push, and the races it refuses to guess.
+// doors, spikes, lock doors, the final push, and the races it refuses to guess; and its
+// shortcut for a lone slide to a wall, which must end every swipe as the whole steps do.
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "game/board/LevelFile.h"
 #include "game/solver/BoardModel.h"
 #include "game/solver/Solver.h"
+#include "game/solver/SwipeResolver.h"
 
 namespace slidegate {
 namespace {
@@ -85,6 +89,25 @@ struct Case {
     SwipeResult result;
     std::vector<std::string> after;  // the last resting board (before a final non-rest swipe)
 };
+
+/// Two outcomes of one swipe, piece by piece.
+void ExpectSame(const SwipeOutcome& full, const SwipeOutcome& quick) {
+    EXPECT_EQ(full.result, quick.result);
+    EXPECT_STREQ(full.why, quick.why);
+    EXPECT_EQ(full.blocksLeft, quick.blocksLeft);
+    EXPECT_EQ(full.steps, quick.steps);
+    EXPECT_EQ(full.met, quick.met);
+    ASSERT_EQ(full.position.pieces.size(), quick.position.pieces.size());
+    for (size_t i = 0; i < full.position.pieces.size(); ++i) {
+        const ModelPiece& a = full.position.pieces[i];
+        const ModelPiece& b = quick.position.pieces[i];
+        EXPECT_EQ(a.kind, b.kind);
+        EXPECT_EQ(a.id, b.id);
+        EXPECT_EQ(a.colourless, b.colourless);
+        EXPECT_EQ(a.cell, b.cell);
+        EXPECT_EQ(a.lastSand, b.lastSand);
+    }
+}
 
 }  // namespace
 
@@ -310,6 +333,49 @@ TEST(Solver, RacesAreNeverPartOfASolutionButAreCounted) {
     EXPECT_EQ(SwipeText(s.swipes), "D L U");
     EXPECT_GT(s.timingDependent, 0u);
     EXPECT_EQ(s.timingExample.rfind("at the start, swipe L: ", 0), 0u) << s.timingExample;
+}
+
+TEST(BoardModel, TheLoneSlideShortcutEndsEverySwipeAsTheStepsDo) {
+    struct Board {
+        const char* name;
+        std::vector<std::string> board, floor;
+    };
+    const std::vector<Board> boards = {
+        {"StonesAndBlocks",
+         {"########", "#P..O..#", "#..r...#", "#O...g.#", "#...O..#", "#.b....D", "########"},
+         {}},
+        {"SandAndButtons",
+         {"###L####", "#P.....#", "#..r.O.#", "#......#", "#.g....#", "########"},
+         {"........", "..~.....", "....._..", "...~....", "........", "........"}},
+        {"SpringsSpikesAndCrates",
+         {"########", "#P..>..#", "#.W....X", "#..r.v.#", "#O.....#", "#....g.D", "########"},
+         {}},
+        {"TwoSwipedBlocks",
+         {"########", "#P....O#", "#..r...#", "#.P....#", "#....g.D", "########"},
+         {}},
+    };
+    const Direction directions[] = {Direction::Up, Direction::Down, Direction::Left,
+                                    Direction::Right};
+    for (const Board& b : boards) {
+        SCOPED_TRACE(b.name);
+        const BoardModel model(Level(b.board, b.floor));
+        SwipeResolver full(model, false), quick(model);
+        std::deque<ModelPosition> queue{model.Start()};
+        std::set<std::string> seen{queue.front().Key()};
+        while (!queue.empty()) {
+            const ModelPosition from = queue.front();
+            queue.pop_front();
+            full.From(from);
+            quick.From(from);
+            for (Direction d : directions) {
+                const SwipeOutcome& a = full.Run(d);
+                ExpectSame(a, quick.Run(d));
+                if (a.result == SwipeResult::Rest && seen.insert(a.position.Key()).second)
+                    queue.push_back(a.position);
+            }
+        }
+        EXPECT_GT(seen.size(), 10u);  // the board was explored, not given up at once
+    }
 }
 
 }  // namespace slidegate
