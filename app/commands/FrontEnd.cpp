@@ -4,7 +4,6 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
@@ -12,6 +11,7 @@
 #include <thread>
 
 #include "app/session/InstallLayout.h"
+#include "app/window/DisplayNamed.h"
 #include "engine/core/RuntimeLibrary.h"
 
 namespace slidegate {
@@ -30,12 +30,6 @@ fs::path ModuleFile() {
 
 /// fontconfig's run-time name (the module links it for its texts).
 constexpr char kFontConfigLibrary[] = "libfontconfig.so.1";
-
-/// Whether a display is named for a window to open on (the window asks the same).
-bool DisplayNamed() {
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
-           std::getenv("SDL_VIDEODRIVER");
-}
 
 /// Starts fontconfig's set-up (reading its configuration and every font folder's cache, which
 /// the first text of any picture waits for) on a thread of its own, once a display is named:

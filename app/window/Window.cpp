@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/window/DisplayNamed.h"
+
 namespace slidegate {
 namespace {
 
@@ -44,9 +46,7 @@ int ConnectionOf(void* display) {
 
 std::string Window::DisplayMissing() {
     // With no desktop to show on, SDL could fall back to taking over the console; say so instead.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("SDL_VIDEODRIVER"))
-        return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    if (!DisplayNamed()) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return {};
 }
 
